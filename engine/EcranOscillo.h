@@ -1,0 +1,43 @@
+#pragma once
+// The oscilloscope screen drawn off-screen: the empty screen (background, border, graticule), drawn
+// only when the size or colours change, and the picture of the current refresh, which starts as a
+// copy of the empty screen and receives the traces. No widget here: the window copies the picture.
+
+#include "EtatBanc.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <vector>
+
+namespace ulka {
+
+class EcranOscillo {
+  public:
+    EcranOscillo();
+    ~EcranOscillo();
+    EcranOscillo(const EcranOscillo&) = delete;
+    EcranOscillo& operator=(const EcranOscillo&) = delete;
+
+    void CreerBitmaps();
+    void LibererBitmaps();
+
+    // Sizes both pictures to EcranW x EcranH and draws the empty screen. Not on the refresh path.
+    void DessinerGraticule(const EtatBanc& e);
+
+    void DessinerTraces(const EtatBanc& e);       // YA, YB, DUAL, ADD
+    void DessinerTracesLentes(const EtatBanc& e); // slow sweep: the stretch covered since the last refresh
+    void DessinerXY(const EtatBanc& e);
+
+    const QImage& BitmapEcran() const { return ecran_; }
+    const QImage& BitmapGraticule() const { return graticule_; }
+
+  private:
+    void CopierGraticule();
+    void Tracer(Couleur c, int largeur, int nbPoints);
+
+    QImage graticule_, ecran_;
+    std::vector<QPoint> points_; // sized with the screen, so the refresh allocates nothing
+};
+
+} // namespace ulka

@@ -1,0 +1,106 @@
+#include "Trait.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace ulka {
+
+namespace {
+
+constexpr int LargeurMax = 9;
+
+struct Cible {
+    QRgb* bits;
+    std::int64_t ligne; // pixels per scan line
+    int w, h;
+    void Poser(std::int64_t x, std::int64_t y, QRgb c) const {
+        if (x >= 0 && x < w && y >= 0 && y < h) bits[y * ligne + x] = c;
+    }
+};
+
+// Offsets of a round spot of the given width (centred between pixels for even widths).
+struct Spot {
+    std::array<QPoint, LargeurMax * LargeurMax> offsets{};
+    int nb = 0, rayon = 0;
+    explicit Spot(int largeur) {
+        const int bas = -largeur / 2, haut = (largeur - 1) / 2;
+        const double centre = (largeur % 2 == 0) ? 0.5 : 0.0, r2 = largeur * largeur / 4.0;
+        for (int dy = bas; dy <= haut; ++dy)
+            for (int dx = bas; dx <= haut; ++dx)
+                if ((dx + centre) * (dx + centre) + (dy + centre) * (dy + centre) <= r2)
+                    offsets[static_cast<std::size_t>(nb++)] = QPoint(dx, dy);
+        rayon = -bas;
+    }
+};
+
+// Steps k = 0 .. n-1 along the major axis of the segment; the minor coordinate is the one nearest to the
+// exact line (Bresenham's choice). Only the steps whose major coordinate can touch the picture, widened
+// by `marge`, are taken. `poser(x, y)` paints one position of the path.
+template <typename Poser> void Segment(const Cible& c, QPoint de, QPoint a, int marge, Poser poser) {
+    const std::int64_t dx = std::int64_t{a.x()} - de.x(), dy = std::int64_t{a.y()} - de.y();
+    const bool xMajeur = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t n = xMajeur ? std::llabs(dx) : std::llabs(dy);
+    if (n == 0) return; // a line to its own start paints nothing
+    const std::int64_t sMaj = (xMajeur ? dx : dy) > 0 ? 1 : -1;
+    const std::int64_t dMin = xMajeur ? dy : dx;
+    const std::int64_t maj0 = xMajeur ? de.x() : de.y();
+    const std::int64_t min0 = xMajeur ? de.y() : de.x();
+    const std::int64_t bas = -marge, haut = (xMajeur ? c.w : c.h) + marge; // visible: [bas, haut)
+
+    std::int64_t kDebut = 0, kFin = n;
+    if (sMaj > 0) {
+        kDebut = std::max(kDebut, bas - maj0);
+        kFin = std::min(kFin, haut - maj0);
+    } else {
+        kDebut = std::max(kDebut, maj0 - (haut - 1));
+        kFin = std::min(kFin, maj0 - bas + 1);
+    }
+    if (kDebut >= kFin) return;
+
+    // minor(k) = min0 + floor((2 k dMin + n) / 2n), followed incrementally from kDebut.
+    const std::int64_t deuxN = 2 * n, pas = 2 * dMin;
+    const std::int64_t num = kDebut * pas + n;
+    std::int64_t q = num >= 0 ? num / deuxN : -((-num + deuxN - 1) / deuxN);
+    std::int64_t r = num - q * deuxN;
+    for (std::int64_t k = kDebut; k < kFin; ++k) {
+        const std::int64_t maj = maj0 + sMaj * k, mineur = min0 + q;
+        if (xMajeur)
+            poser(maj, mineur);
+        else
+            poser(mineur, maj);
+        r += pas;
+        if (r >= deuxN)
+            r -= deuxN, ++q;
+        else if (r < 0)
+            r += deuxN, --q;
+    }
+}
+
+} // namespace
+
+void Polyligne(QImage& image, const QPoint* points, int nb, QRgb couleur, int largeur) {
+    if (image.isNull() || image.depth() != 32 || nb < 2) return;
+    const Cible c{reinterpret_cast<QRgb*>(image.bits()), image.bytesPerLine() / 4, image.width(),
+                  image.height()};
+    largeur = std::clamp(largeur, 1, LargeurMax);
+    if (largeur == 1) {
+        auto poser = [&](std::int64_t x, std::int64_t y) { c.Poser(x, y, couleur); };
+        for (int i = 0; i + 1 < nb; ++i)
+            Segment(c, points[i], points[i + 1], 0, poser);
+        return;
+    }
+    const Spot spot(largeur);
+    auto tamponner = [&](std::int64_t x, std::int64_t y) {
+        for (int s = 0; s < spot.nb; ++s) {
+            const QPoint& o = spot.offsets[static_cast<std::size_t>(s)];
+            c.Poser(x + o.x(), y + o.y(), couleur);
+        }
+    };
+    for (int i = 0; i + 1 < nb; ++i)
+        Segment(c, points[i], points[i + 1], spot.rayon, tamponner);
+    tamponner(points[nb - 1].x(), points[nb - 1].y()); // round end cap
+}
+
+} // namespace ulka

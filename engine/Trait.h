@@ -1,0 +1,24 @@
+#pragma once
+// Polylines painted straight into a 32-bit picture.
+//
+// One-pixel pen, in the manner of the classic GDI pen: every point but the last is painted, whatever
+// the direction (QPainter's aliased lines leave out the end with the larger coordinate instead, which
+// would lose the lowest pixel of every trough of a trace).
+// Wider pens (defocused spot): a round spot of the pen's width is stamped along the same path, the
+// last point included, which gives the round caps and joins of a geometric pen.
+// Everything is clipped to the picture, so a trace far off the screen costs no more than the screen,
+// and nothing is allocated.
+
+#include <QImage>
+#include <QPoint>
+
+namespace ulka {
+
+void Polyligne(QImage& image, const QPoint* points, int nb, QRgb couleur, int largeur);
+
+inline void Trait(QImage& image, QPoint de, QPoint a, QRgb couleur, int largeur = 1) {
+    const QPoint p[2] = {de, a};
+    Polyligne(image, p, 2, couleur, largeur);
+}
+
+} // namespace ulka
