@@ -135,10 +135,9 @@ bool Lire(const QByteArray& image, Banc& b, QString& enonce) {
 } // namespace
 
 QByteArray EncoderEnonce(const QString& enonce) {
+    // Exactly the inverse of DecoderEnonce, so a decoded statement encodes back unchanged.
     QString texte = enonce;
-    texte.replace(CRLF, RetourLigne);
-    texte.replace(RetourLigne, CRLF);
-    return VersWindows1252(texte);
+    return VersWindows1252(texte.replace(RetourLigne, CRLF));
 }
 
 QString DecoderEnonce(const QByteArray& octets) {
