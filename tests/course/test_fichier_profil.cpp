@@ -46,7 +46,8 @@ TEST(FichierProfil, NamesMatchWithoutCaseAndValuesLoseTheirBlanksAndQuotes) {
 
 TEST(FichierProfil, UntouchedFileComesBackByteForByte) {
     EXPECT_EQ(FichierProfil::DepuisOctets(Exemple).VersOctets(), Exemple);
-    const QByteArray bizarre("\r\r\n\n[x\r]\0=\x81\x9D", 15);
+    static const char octetsBizarres[] = "\r\r\n\n[x\r]\0=\x81\x9D";
+    const QByteArray bizarre(octetsBizarres, sizeof octetsBizarres - 1);
     EXPECT_EQ(FichierProfil::DepuisOctets(bizarre).VersOctets(), bizarre);
 }
 
