@@ -240,15 +240,15 @@ QImage FrontDescendant() {
 
 // Sweep modes: the marking above, the trace below (free running, or waiting for its trigger).
 QImage Balayage(const char* marque, bool declenche) {
-    QImage image(18, 14, QImage::Format_RGB32);
+    QImage image(16, 14, QImage::Format_RGB32);
     image.fill(CouleurCle);
     const QString t = QString::fromLatin1(marque);
-    EcrireMini(image, (18 - LargeurMini(t)) / 2, 1, t, 0xFF000000);
+    EcrireMini(image, (16 - LargeurMini(t) + 1) / 2, 1, t, 0xFF000000);
     if (declenche) {
         LignePixels(image, 1, 10, 4, 10, 0xFF000000);
-        Sinus(image, 4, 16, 10, 2.4, 9.0, 0.0, 0xFF000000);
+        Sinus(image, 4, 14, 10, 2.4, 9.0, 0.0, 0xFF000000);
     } else {
-        Sinus(image, 1, 16, 10, 2.4, 9.0, 0.0, 0xFF000000);
+        Sinus(image, 1, 14, 10, 2.4, 9.0, 0.0, 0xFF000000);
     }
     return image;
 }
@@ -257,7 +257,7 @@ QImage Auto() {
     return Balayage("AUTO", false);
 }
 QImage Declenche() {
-    return Balayage("NORM", true);
+    return Balayage("DECL", true);
 }
 
 // Centre the bar: a scale with its middle pointed at.

@@ -27,11 +27,11 @@ class TestImages : public QObject {
         QTest::newRow("BIT11") << "BIT11" << QSize(28, 14);
         QTest::newRow("Couplage") << "Couplage" << QSize(26, 30);
         QTest::newRow("LOGO") << "LOGO" << QSize(166, 81);
-        for (const char* n : {"marche", "aide", "front_montant", "front_descendant", "centre", "fermer"})
+        // Button glyphs stay within the default 16 x 16 icon size, so no button rescales them.
+        for (const char* n :
+             {"marche", "aide", "front_montant", "front_descendant", "auto", "declenche", "centre", "fermer"})
             QTest::newRow(n) << n << QSize(16, 14);
         QTest::newRow("raz") << "raz" << QSize(13, 13);
-        QTest::newRow("auto") << "auto" << QSize(18, 14);
-        QTest::newRow("declenche") << "declenche" << QSize(18, 14);
     }
     void chaqueImageASaTaille() {
         QFETCH(QString, nom);
