@@ -111,9 +111,13 @@ bool SortieQt::EnLecture() const {
 }
 
 void SortieQt::EtatChange(QAudio::State etat) {
-    // Idle: the whole buffer has been played. An error ends the sound silently.
+    // Idle only means the whole buffer has been handed to the sound server, which still has
+    // it to play: stopping here would cut the end of the sound. Only a real failure stops it.
+    Q_UNUSED(etat);
     if (!puits_) return;
-    if (etat == QAudio::IdleState || puits_->error() != QAudio::NoError) puits_->stop();
+    const QAudio::Error erreur = puits_->error();
+    if (erreur == QAudio::OpenError || erreur == QAudio::IOError || erreur == QAudio::FatalError)
+        puits_->stop();
 }
 
 } // namespace ulka
