@@ -1,0 +1,97 @@
+#include "BarF.h"
+
+#include "widgets/Images.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace ulka {
+
+TBarF::TBarF(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral(" Réglage"));
+    setModal(true);
+    QFont police(QStringLiteral("Arial"));
+    police.setPixelSize(11);
+    setFont(police);
+    setFixedSize(154, 43);
+
+    bar_ = new QScrollBar(Qt::Horizontal, this);
+    bar_->setGeometry(3, 2, 149, 15);
+    bar_->setPageStep(10);
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    connect(bar_, &QScrollBar::valueChanged, this, &TBarF::BarChange);
+
+    const QColor fond = palette().color(QPalette::Button);
+    auto bouton = [&](int x, const char* image, const QString& bulle) {
+        auto* b = new QPushButton(this);
+        b->setGeometry(x, 22, 26, 20);
+        b->setIcon(ImageTransparente(QString::fromLatin1(image), fond));
+        b->setToolTip(bulle);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        return b;
+    };
+    aideBout_ = bouton(68, "aide", QStringLiteral(" Aide"));
+    centreBout_ = bouton(96, "centre", QStringLiteral(" Position centrale"));
+    cacherBout_ = bouton(124, "fermer", QStringLiteral(" Fermer"));
+    connect(aideBout_, &QPushButton::clicked, this, [this] {
+        if (OuvrirAide) OuvrirAide(QStringLiteral("POTAR"));
+    });
+    connect(centreBout_, &QPushButton::clicked, this, &TBarF::CentreClic);
+    connect(cacherBout_, &QPushButton::clicked, this, &TBarF::accept);
+}
+
+void TBarF::Lier(int code, QWidget* potar, std::int32_t* champ, std::function<void()> appliquer) {
+    if (!TrouverCible(code)) return;
+    liaisons_[static_cast<std::size_t>(code)] = {potar, champ, std::move(appliquer)};
+}
+
+const TBarF::Liaison* TBarF::LiaisonCourante() const {
+    if (barCible_ < 0 || barCible_ >= static_cast<int>(liaisons_.size())) return nullptr;
+    const Liaison& l = liaisons_[static_cast<std::size_t>(barCible_)];
+    return l.champ ? &l : nullptr;
+}
+
+void TBarF::Preparer(QWidget* control, int x, int y) {
+    barActif_ = false;
+    barCible_ = -1;
+    for (const auto& c : TableCibles) {
+        const Liaison& l = liaisons_[static_cast<std::size_t>(c.code)];
+        if (control && l.potar == control && l.champ) {
+            barCible_ = c.code;
+            break;
+        }
+    }
+    move(x, y);
+    if (const DefCible* c = TrouverCible(barCible_); c && LiaisonCourante()) {
+        bar_->setMinimum(c->min);
+        bar_->setMaximum(c->max);
+        bar_->setValue(PositionOuverture(*c, *LiaisonCourante()->champ));
+        bar_->setSingleStep(c->petitPas);
+        bar_->setPageStep(c->grandPas);
+        setWindowTitle(QString::fromUtf8(c->legende));
+    }
+    barActif_ = true;
+}
+
+void TBarF::OuvrirReglage(QWidget* control, int x, int y) {
+    Preparer(control, x, y);
+    exec();
+}
+
+void TBarF::BarChange(int position) {
+    if (!barActif_) return;
+    const Liaison* l = LiaisonCourante();
+    const DefCible* c = TrouverCible(barCible_);
+    if (!l || !c) return;
+    *l->champ = position * c->echelle;
+    if (l->appliquer) l->appliquer();
+}
+
+void TBarF::CentreClic() {
+    if (const DefCible* c = TrouverCible(barCible_)) bar_->setValue(PositionCentre(*c));
+}
+
+} // namespace ulka
