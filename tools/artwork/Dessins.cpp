@@ -1,5 +1,6 @@
 #include "Dessins.h"
 
+#include "DessinsGBF.h"
 #include "Pixels.h"
 
 #include <QFont>
@@ -315,6 +316,13 @@ const std::vector<Dessin>& TousLesDessins() {
         {"declenche", Declenche},
         {"centre", Centre},
         {"fermer", Fermer},
+        {"BIT1", ChiffresLCD},
+        {"BIT2", FormesLCD},
+        {"ULKALCD", LogoLCD},
+        {"sinus", GlypheSinus},
+        {"carre", GlypheCarre},
+        {"triangle", GlypheTriangle},
+        {"raz_petit", RazPetit},
     };
     return dessins;
 }

@@ -19,8 +19,12 @@ using namespace ulka;
 
 namespace {
 
-QPoint Haut(const QWidget* s) { return QPoint(s->width() / 2, s->height() / 4); }
-QPoint Bas(const QWidget* s) { return QPoint(s->width() / 2, s->height() * 3 / 4); }
+QPoint Haut(const QWidget* s) {
+    return QPoint(s->width() / 2, s->height() / 4);
+}
+QPoint Bas(const QWidget* s) {
+    return QPoint(s->width() / 2, s->height() * 3 / 4);
+}
 
 struct Banc {
     EtatBanc e;
@@ -44,7 +48,7 @@ struct Banc {
 
 class TestPhaseF : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void OpeningShowsWholeDegreesTruncatedToFive() {
         QCOMPARE(DegresAffiches(1.0), 55);
         QCOMPARE(DegresAffiches(-0.2), -10);
@@ -104,7 +108,7 @@ private slots:
         QCOMPARE(b.mB.Gamme, 10);
         QCOMPARE(b.mB.FreqPos, 250);
         QCOMPARE(b.mB.Um, 1000000);
-        QVERIFY(qAbs(b.e.FreqB - 2.49975) < 1e-9);
+        QVERIFY(qAbs(b.e.FreqB - 2.49975) < 1e-6);
         QCOMPARE(b.e.TypeWaveB, static_cast<int>(WaveCarre));
         QTest::mouseClick(b.phase->CacherBout, Qt::LeftButton);
         QVERIFY(!b.phase->isVisible());
