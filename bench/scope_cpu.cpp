@@ -37,8 +37,10 @@ int main(int argc, char* argv[]) {
     e.DecalBPC = -500;
     ulka::CalculerCouleurs(e);
     ulka::TBarF bar;
-    ulka::TScopeF scope(e, bar, ulka::ServicesScope{});
-    scope.FermetureAutorisee = true;
+    ulka::ServicesScope services;
+    services.fermetureAutorisee = [] { return true; };
+    ulka::TScopeF scope(e, services);
+    scope.LierReglage(bar);
     scope.show();
     e.TypeWaveA = ulka::WaveSinus;
     e.UmA = 3000000;

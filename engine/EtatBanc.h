@@ -68,7 +68,6 @@ struct EtatBanc {
     bool CouplageNoSymboleFlag = true;
     bool LabelSupFlag = true;
     bool SpinSupFlag = true;
-    std::int32_t ScopeX = 4, ScopeY = 110;
 
     // 3. Derived values (recomputed by Derives.h; the defaults match the settings above)
     std::int32_t EcranW = 250, EcranH = 200;

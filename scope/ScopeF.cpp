@@ -96,8 +96,8 @@ QSlider* CreerCouplage(QWidget* parent, int x, int y, const QString& bulle) {
 
 } // namespace
 
-TScopeF::TScopeF(EtatBanc& banc, TBarF& barF, ServicesScope services, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), e_(banc), barF_(barF),
+TScopeF::TScopeF(EtatBanc& banc, ServicesScope services, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), e_(banc),
       services_(std::move(services)) {
     if (!services_.horloge) services_.horloge = &horlogeJour_;
     setWindowTitle(QStringLiteral(" Oscilloscope"));
@@ -114,14 +114,17 @@ TScopeF::TScopeF(EtatBanc& banc, TBarF& barF, ServicesScope services, QWidget* p
     timer_->setInterval(41);
     connect(timer_, &QTimer::timeout, this, &TScopeF::TimerTimer);
 
-    barF_.Lier(7, DecalBDTCom, &e_.DecalBDTPC, [this] { AppliquerDecalBDT(); });
-    barF_.Lier(8, DecalACom, &e_.DecalAPC, [this] { AppliquerDecalA(); });
-    barF_.Lier(9, DecalBCom, &e_.DecalBPC, [this] { AppliquerDecalB(); });
-    barF_.Lier(10, LevelCom, &e_.TriggerLevel, [this] { AppliquerNiveau(); });
-    barF_.Lier(11, BDTVarCom, &e_.BdtVarPC, [this] { AppliquerBDT(); });
-
     AppliquerDimension();
     DessinerLed();
+}
+
+void TScopeF::LierReglage(TBarF& barF) {
+    barF_ = &barF;
+    barF.Lier(7, DecalBDTCom, &e_.DecalBDTPC, [this] { AppliquerDecalBDT(); });
+    barF.Lier(8, DecalACom, &e_.DecalAPC, [this] { AppliquerDecalA(); });
+    barF.Lier(9, DecalBCom, &e_.DecalBPC, [this] { AppliquerDecalB(); });
+    barF.Lier(10, LevelCom, &e_.TriggerLevel, [this] { AppliquerNiveau(); });
+    barF.Lier(11, BDTVarCom, &e_.BdtVarPC, [this] { AppliquerBDT(); });
 }
 
 TScopeF::~TScopeF() {

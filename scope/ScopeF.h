@@ -30,7 +30,9 @@ class TPotar;
 class TScopeF : public QWidget {
     Q_OBJECT
   public:
-    TScopeF(EtatBanc& banc, TBarF& barF, ServicesScope services, QWidget* parent = nullptr);
+    TScopeF(EtatBanc& banc, ServicesScope services, QWidget* parent = nullptr);
+    // The fine-adjust bar is created after this window; its continuous knobs open it once bound.
+    void LierReglage(TBarF& barF);
     ~TScopeF() override;
 
     // Operations other windows call.
@@ -51,8 +53,7 @@ class TScopeF : public QWidget {
     void AppliquerSpot();
     void AfficherBoutons();
 
-    bool PleinEcranFlag = false;     // full screen wanted (set by the main window)
-    bool FermetureAutorisee = false; // set by the application when it ends
+    bool PleinEcranFlag = false; // full screen wanted (set by the main window)
     int CompteurVoltmetre = 0;
     bool RafraichirEnCours = false;
 
@@ -109,12 +110,13 @@ class TScopeF : public QWidget {
     EtatBanc& e_;
     HorlogeJour horlogeJour_;
     Restrictions droits_;
-    TBarF& barF_;
+    TBarF* barF_ = nullptr;
     ServicesScope services_;
     EcranOscillo ecran_;
     QTimer* timer_;
     QButtonGroup* groupeModes_;
     QRandomGenerator aleatoire_;
+    QPoint positionNormale_; // where the window stood before full screen
     QPixmap ledAllumee_, ledEteinte_, couplageSymboles_, couplageTextes_;
     QPixmap frontMontant_, frontDescendant_, modeAuto_, modeDeclenche_;
 };

@@ -157,7 +157,7 @@ void TScopeF::PotarSelecteur(QComboBox* liste, Qt::MouseButton bouton, void (TSc
 }
 
 void TScopeF::PotarContinu(TPotar* potar, QPoint posEcran) {
-    barF_.OuvrirReglage(potar, posEcran.x(), posEcran.y() - 50);
+    if (barF_) barF_->OuvrirReglage(potar, posEcran.x(), posEcran.y() - 50);
 }
 
 void TScopeF::Rafraichir() {
@@ -200,10 +200,11 @@ void TScopeF::OnBoutClick() {
 }
 
 void TScopeF::closeEvent(QCloseEvent* ev) {
-    if (FermetureAutorisee)
+    // The oscilloscope lives as long as the application.
+    if (services_.fermetureAutorisee && services_.fermetureAutorisee())
         ev->accept();
     else
-        ev->ignore(); // the oscilloscope lives as long as the application
+        ev->ignore();
 }
 
 void TScopeF::keyPressEvent(QKeyEvent* ev) {

@@ -179,8 +179,7 @@ void TScopeF::EntrerPleinEcran() {
     QScreen* ecran = screen();
     const QRect zone = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
     const TailleEcran t = TaillePleinEcran(zone.width(), zone.height());
-    e_.ScopeX = x();
-    e_.ScopeY = y();
+    positionNormale_ = pos();
     Panneau->hide();
     Logo->hide();
     BiseauBas->hide();
@@ -212,7 +211,7 @@ void TScopeF::QuitterPleinEcran() {
         setPalette(QPalette());
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         showNormal();
-        move(e_.ScopeX, e_.ScopeY);
+        move(positionNormale_);
     }
     Ecran->move(4, 4);
     Panneau->show();

@@ -17,6 +17,7 @@ struct ServicesScope {
     std::function<bool()> voltmetreBranche;         // the voltmeter measures a channel
     std::function<void()> majVoltmetre;             // update the voltmeter's display if shown
     std::function<void()> sauverReglages;           // write every setting (at the window's end)
+    std::function<bool()> fermetureAutorisee;       // the program is ending: the window may close
 };
 
 } // namespace ulka

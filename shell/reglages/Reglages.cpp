@@ -103,8 +103,6 @@ void LitReglages(QSettings& reglages, Banc& banc, Preferences& prefs) {
     EtatBanc& e = banc.Etat;
     e.PeriodeA = 1.0 / e.FreqA;
     e.PeriodeB = 1.0 / e.FreqB;
-    e.ScopeX = banc.Positions.ScopeX;
-    e.ScopeY = banc.Positions.ScopeY;
 }
 
 Resultat SauveReglages(QSettings& reglages, const Banc& banc, const Preferences& prefs) {

@@ -37,6 +37,7 @@ struct Banc {
     QString aide;
     bool aideFermee = false;
     int voltmetre = 0;
+    bool fermer = true;
     std::unique_ptr<TScopeF> scope;
     Banc() {
         ServicesScope s;
@@ -45,9 +46,10 @@ struct Banc {
         s.fermerAide = [this] { aideFermee = true; };
         s.voltmetreBranche = [] { return true; };
         s.majVoltmetre = [this] { ++voltmetre; };
+        s.fermetureAutorisee = [this] { return fermer; };
         CalculerCouleurs(e);
-        scope = std::make_unique<TScopeF>(e, bar, s);
-        scope->FermetureAutorisee = true;
+        scope = std::make_unique<TScopeF>(e, s);
+        scope->LierReglage(bar);
     }
     TScopeF& f() { return *scope; }
 };
@@ -330,11 +332,12 @@ class TestScopeF : public QObject {
 
     void CloseRequestIsRefused() {
         Banc b;
-        b.f().FermetureAutorisee = false;
+        b.fermer = false;
         b.f().show();
         QVERIFY(!b.f().close());
         QVERIFY(b.f().isVisible());
-        b.f().FermetureAutorisee = true;
+        b.fermer = true;
+        QVERIFY(b.f().close());
     }
 
   private:

@@ -176,8 +176,8 @@ TEST(Reglages, FirstRunGivesTheStoresDefaults) {
     EXPECT_FALSE(e.MoinsYBFlag);
     EXPECT_TRUE(e.FmFlag && e.AutoTriggerFlag && e.TrigVoieA);
     EXPECT_TRUE(e.CouplageNoSymboleFlag && e.LabelSupFlag && e.SpinSupFlag);
-    EXPECT_EQ(e.ScopeX, 2);
-    EXPECT_EQ(e.ScopeY, 78);
+    EXPECT_EQ(lu.banc.Positions.ScopeX, 2);
+    EXPECT_EQ(lu.banc.Positions.ScopeY, 78);
     EXPECT_EQ(lu.banc.Positions, PositionsFenetres{});
     EXPECT_EQ(lu.banc.Plaquette, ModelePlaquette{});
     EXPECT_EQ(lu.prefs, Preferences{});
@@ -207,7 +207,6 @@ TEST(Reglages, EveryKeyMakesTheRoundTrip) {
     EXPECT_DOUBLE_EQ(lu.banc.Etat.FreqA, 1234.5);
     EXPECT_DOUBLE_EQ(lu.banc.Etat.FreqB, 0.1);
     EXPECT_DOUBLE_EQ(lu.banc.Etat.DephaseB, -Pi / 4);
-    EXPECT_EQ(lu.banc.Etat.ScopeX, d.banc.Positions.ScopeX);
 }
 
 TEST(Reglages, ValuesAreStoredAsText) {
@@ -320,7 +319,6 @@ TEST(Reglages, AbsurdValuesAreBroughtIntoRange) {
     EXPECT_EQ(lu.banc.Positions.ScopeY, -10000);
     EXPECT_EQ(lu.banc.Positions.ExoW, 50);
     EXPECT_EQ(lu.banc.Positions.ExoH, 50);
-    EXPECT_EQ(e.ScopeX, 10000);
     EXPECT_EQ(e.TAColor, 0xFFFFFFu);
     EXPECT_EQ(e.TBColor, 0u);
     EXPECT_EQ(e.FColor, 0u);
