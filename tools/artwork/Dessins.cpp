@@ -1,6 +1,7 @@
 #include "Dessins.h"
 
 #include "DessinsGBF.h"
+#include "DessinsOutils.h"
 #include "Pixels.h"
 
 #include <QFont>
@@ -323,6 +324,15 @@ const std::vector<Dessin>& TousLesDessins() {
         {"carre", GlypheCarre},
         {"triangle", GlypheTriangle},
         {"raz_petit", RazPetit},
+        {"quitter", Quitter},
+        {"copie", Copie},
+        {"plein_ecran", PleinEcran},
+        {"voltmetre", Voltmetre},
+        {"chrono", Chrono},
+        {"calculatrice", Calculatrice},
+        {"editeur_exo", EditeurExo},
+        {"editeur_seance", EditeurSeance},
+        {"compacter", Compacter},
     };
     return dessins;
 }
