@@ -4,11 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <numbers>
+
+#include <sys/resource.h>
 
 using namespace ulka;
 using test::Contenu;
@@ -341,6 +345,25 @@ TEST_F(FichierExercice, FailedWriteReportsInFrenchAndKeepsThePreviousFile) {
     r = EnregistrerExercice(ailleurs, Banc{}, QString());
     EXPECT_EQ(r.statut, Resultat::Erreur);
     EXPECT_TRUE(r.message.startsWith(QStringLiteral("Impossible d'enregistrer l'exercice.\n( ") + ailleurs));
+
+    // A disc that fills up during the write: the short write is caught and the old file stays whole.
+    {
+        rlimit avant{};
+        getrlimit(RLIMIT_FSIZE, &avant);
+        const auto ancien = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = avant;
+        limite.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &limite);
+        r = EnregistrerExercice(chemin, Banc{}, QString(3000, QLatin1Char('b')));
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, ancien);
+    }
+    EXPECT_EQ(r.statut, Resultat::Erreur);
+    EXPECT_EQ(Contenu(chemin), avant);
+    EXPECT_EQ(
+        QDir(QFileInfo(chemin).absolutePath()).entryList(QDir::Files).filter(QStringLiteral("garde.exo.")),
+        QStringList{})
+        << "no working file left behind";
 }
 
 TEST(CibleEnonce, EditorModesTakeTheStatementOthersTheStatementWindow) {
