@@ -7,6 +7,7 @@
 #include "scope/widgets/SpinFleches.h"
 #include "scope/widgets/TPotar.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -146,6 +147,26 @@ class TestGBF : public QObject {
         b.b->AppliqueDroits();
         QVERIFY(!b.b->Gamme1->isEnabled());
         QVERIFY(!b.b->FreqSpin->isVisible());
+    }
+
+    void SynchroOpensThePhasePanelOnlyWithBothGeneratorsShown() {
+        Banc b;
+        ServicesInstrument s;
+        s.rafraichir = [] {};
+        TPhaseF phase(b.e, b.mA, b.mB, s);
+        b.b->LierSynchro(b.a.get(), &phase);
+        b.b->show();
+        QTest::mouseClick(b.b->SynchroBout, Qt::LeftButton);
+        QVERIFY(!phase.isVisible()); // generator A is hidden: nothing happens
+        b.a->show();
+        bool ouvert = false;
+        QTimer::singleShot(0, [&] {
+            ouvert = phase.isVisible();
+            phase.accept();
+        });
+        QTest::mouseClick(b.b->SynchroBout, Qt::LeftButton);
+        QVERIFY(ouvert);
+        QVERIFY(qAbs(phase.y() - (QCursor::pos().y() - 110)) <= 1);
     }
 
     void CloseIsRefusedUnlessTheMainWindowCloses() {
