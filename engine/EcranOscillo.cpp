@@ -92,52 +92,45 @@ void EcranOscillo::Tracer(Couleur c, int largeur, int nbPoints) {
     Polyligne(ecran_, points_.data(), nbPoints, VersQRgb(c), largeur);
 }
 
-void EcranOscillo::DessinerTraces(const EtatBanc& e) {
+// The traces of the displayed channels (B over A in DUAL, the sum in A's colour in ADD); `placer` fills
+// points_ for one trace and returns how many points it holds.
+template <typename Placer> void EcranOscillo::TracerVoies(const EtatBanc& e, Placer placer) {
     CopierGraticule();
     if (ecran_.isNull() || (!e.AutoTriggerFlag && !e.DeclencheFlag) || !e.OnFlag) return;
-    const int xo = Decalage(e);
     const int intensite = std::clamp(e.IndexIntensity, 1, NbIntensites) - 1;
+    const Couleur couleurA = e.CouleursA[Indice(intensite)];
+    const Couleur couleurB = e.CouleursB[Indice(intensite)];
+    const int xo = Decalage(e);
+    auto trace = [&](Couleur c, int decal, Hauteur hauteur) {
+        Tracer(c, e.EpaisseurTrait, placer(xo, LigneZero(e.DemiH, decal), hauteur));
+    };
+    if (e.ChoixCanal == CanalYA || e.ChoixCanal == CanalDual)
+        trace(couleurA, e.DecalAPC, Hauteur{e, true, false});
+    if (e.ChoixCanal == CanalYB || e.ChoixCanal == CanalDual)
+        trace(couleurB, e.DecalBPC, Hauteur{e, false, false});
+    if (e.ChoixCanal == CanalAdd) trace(couleurA, e.DecalAPC + e.DecalBPC, Hauteur{e, true, true});
+}
+
+void EcranOscillo::DessinerTraces(const EtatBanc& e) {
     const int n =
         std::min({e.EcranW, static_cast<int>(points_.size()), static_cast<int>(e.EchantillonsA.size()),
                   static_cast<int>(e.EchantillonsB.size())});
-
     // Samples 0 .. n-2 at x = xo+1 .. xo+n-1.
-    auto trace = [&](Couleur c, int zero, Hauteur hauteur) {
+    TracerVoies(e, [&](int xo, int zero, const Hauteur& hauteur) {
         for (int i = 0; i + 1 < n; ++i)
             points_[Indice(i)] = QPoint(xo + 1 + i, zero - hauteur(i));
-        Tracer(c, e.EpaisseurTrait, n - 1);
-    };
-    const Couleur couleurA = e.CouleursA[Indice(intensite)];
-    const Couleur couleurB = e.CouleursB[Indice(intensite)];
-    if (e.ChoixCanal == CanalYA || e.ChoixCanal == CanalDual)
-        trace(couleurA, LigneZero(e.DemiH, e.DecalAPC), Hauteur{e, true, false});
-    if (e.ChoixCanal == CanalYB || e.ChoixCanal == CanalDual)
-        trace(couleurB, LigneZero(e.DemiH, e.DecalBPC), Hauteur{e, false, false});
-    if (e.ChoixCanal == CanalAdd)
-        trace(couleurA, LigneZero(e.DemiH, e.DecalAPC + e.DecalBPC), Hauteur{e, true, true});
+        return n - 1;
+    });
 }
 
 void EcranOscillo::DessinerTracesLentes(const EtatBanc& e) {
-    CopierGraticule();
-    if (ecran_.isNull() || (!e.AutoTriggerFlag && !e.DeclencheFlag) || !e.OnFlag) return;
-    const int xo = Decalage(e);
-    const int intensite = std::clamp(e.IndexIntensity, 1, NbIntensites) - 1;
-
-    auto trace = [&](Couleur c, int zero, Hauteur hauteur) {
+    TracerVoies(e, [&](int xo, int zero, const Hauteur& hauteur) {
         // The one-pixel step at the start keeps a still spot visible.
         points_[0] = QPoint(e.PositionsX[0] - 1 + xo, zero - hauteur(0));
         for (int i = 1; i < NbPositionsLentes; ++i)
             points_[Indice(i)] = QPoint(e.PositionsX[Indice(i)] + xo, zero - hauteur(i));
-        Tracer(c, e.EpaisseurTrait, NbPositionsLentes);
-    };
-    const Couleur couleurA = e.CouleursA[Indice(intensite)];
-    const Couleur couleurB = e.CouleursB[Indice(intensite)];
-    if (e.ChoixCanal == CanalYA || e.ChoixCanal == CanalDual)
-        trace(couleurA, LigneZero(e.DemiH, e.DecalAPC), Hauteur{e, true, false});
-    if (e.ChoixCanal == CanalYB || e.ChoixCanal == CanalDual)
-        trace(couleurB, LigneZero(e.DemiH, e.DecalBPC), Hauteur{e, false, false});
-    if (e.ChoixCanal == CanalAdd)
-        trace(couleurA, LigneZero(e.DemiH, e.DecalAPC + e.DecalBPC), Hauteur{e, true, true});
+        return NbPositionsLentes;
+    });
 }
 
 void EcranOscillo::DessinerXY(const EtatBanc& e) {

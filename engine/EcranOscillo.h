@@ -35,6 +35,7 @@ class EcranOscillo {
   private:
     void CopierGraticule();
     void Tracer(Couleur c, int largeur, int nbPoints);
+    template <typename Placer> void TracerVoies(const EtatBanc& e, Placer placer);
 
     QImage graticule_, ecran_;
     std::vector<QPoint> points_; // sized with the screen, so the refresh allocates nothing

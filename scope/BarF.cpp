@@ -1,6 +1,7 @@
 #include "BarF.h"
 
 #include "widgets/Images.h"
+#include "widgets/Polices.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,9 +13,7 @@ TBarF::TBarF(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral(" Réglage"));
     setModal(true);
-    QFont police(QStringLiteral("Arial"));
-    police.setPixelSize(11);
-    setFont(police);
+    setFont(PolicePanneau(11));
     setFixedSize(154, 43);
 
     bar_ = new QScrollBar(Qt::Horizontal, this);

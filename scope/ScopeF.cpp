@@ -5,6 +5,7 @@
 #include "BarF.h"
 #include "EcranScope.h"
 #include "widgets/Images.h"
+#include "widgets/Polices.h"
 #include "widgets/SpinFleches.h"
 #include "widgets/TPotar.h"
 
@@ -21,13 +22,6 @@
 namespace ulka {
 
 namespace {
-
-QFont Police(int pixels, bool gras) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(gras);
-    return f;
-}
 
 struct DefPotar {
     int x, y, taille, debut, plage, min, max;
@@ -101,7 +95,7 @@ TScopeF::TScopeF(EtatBanc& banc, ServicesScope services, QWidget* parent)
       services_(std::move(services)) {
     if (!services_.horloge) services_.horloge = &horlogeJour_;
     setWindowTitle(QStringLiteral(" Oscilloscope"));
-    setFont(Police(11, false));
+    setFont(PolicePanneau(11, false));
     move(4, 110);
 
     ecran_.CreerBitmaps();
@@ -146,7 +140,7 @@ void TScopeF::CreerComposants() {
     Panneau = new QWidget(this);
     Panneau->setGeometry(256, 1, 325, 214);
     QWidget* p = Panneau;
-    p->setFont(Police(9, true));
+    p->setFont(PolicePanneau(9, true));
 
     OnBout = CreerBouton(p, 12, 5, 25, 18, QStringLiteral("On"), true);
     OnBout->setToolTip(QStringLiteral(" Bouton Marche/Arrêt"));

@@ -5,6 +5,7 @@
 
 #include "scope/BarF.h"
 #include "scope/widgets/Images.h"
+#include "scope/widgets/Polices.h"
 #include "scope/widgets/SpinFleches.h"
 #include "scope/widgets/TPotar.h"
 
@@ -35,13 +36,6 @@ class TGBF::Afficheur : public QWidget {
 
 namespace {
 
-QFont Police(int pixels, bool gras) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(gras);
-    return f;
-}
-
 QToolButton* Bouton(QWidget* parent, QRect r, const QString& texte, bool bascule) {
     auto* b = new QToolButton(parent);
     b->setGeometry(r);
@@ -69,7 +63,7 @@ SpinFleches* Spin(QWidget* parent, int x, int h) {
 
 QLabel* Etiquette(QWidget* parent, int x, const QString& texte) {
     auto* l = new QLabel(texte, parent);
-    l->setFont(Police(9, false));
+    l->setFont(PolicePanneau(9, false));
     l->move(x, 64);
     l->adjustSize();
     return l;
@@ -85,7 +79,7 @@ TGBF::TGBF(ModeleGBF& modele, EtatBanc& banc, const Restrictions& droits, bool v
       m_(modele), e_(banc), droits_(droits), voieA_(voieA), barF_(barF), services_(std::move(services)),
       lcd_(137, 54, QImage::Format_RGB32) {
     setWindowTitle(voieA ? QStringLiteral(" GBF, Voie A") : QStringLiteral(" GBF, Voie B"));
-    setFont(Police(11, false));
+    setFont(PolicePanneau(11, false));
     setFixedSize(398, 79);
     lcd_.fill(Qt::black);
     CreerComposants();
@@ -106,7 +100,7 @@ void TGBF::CreerComposants() {
     const char* textes[] = {"100k", "10k", "1k", "100", "10", "1"};
     for (int i = 0; i < 6; ++i) {
         *gammes[i] = Bouton(this, QRect(146 + 27 * i, 3, 26, 20), QString::fromLatin1(textes[i]), true);
-        (*gammes[i])->setFont(Police(9, true));
+        (*gammes[i])->setFont(PolicePanneau(9, true));
         (*gammes[i])->setToolTip(bulleGamme);
         groupeGammes_->addButton(*gammes[i], i);
     }
@@ -138,7 +132,7 @@ void TGBF::CreerComposants() {
         groupeFormes_->addButton(*formes[i], i);
     }
     SynchroBout = Bouton(this, QRect(349, 54, 46, 20), QStringLiteral("Synchro"), false);
-    SynchroBout->setFont(Police(9, false));
+    SynchroBout->setFont(PolicePanneau(9, false));
     SynchroBout->setToolTip(QStringLiteral(" Synchronisation avec le GBF sur la voie A"));
     AideBout = Bouton(this, QRect(371, 29, 23, 20), QString(), false);
     AideBout->setIcon(ImageTransparente(QStringLiteral("aide"), fond));

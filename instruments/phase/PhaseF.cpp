@@ -4,6 +4,7 @@
 #include "instruments/models/ModeleGBF.h"
 
 #include "scope/widgets/Images.h"
+#include "scope/widgets/Polices.h"
 #include "scope/widgets/SpinFleches.h"
 
 #include "engine/Arrondi.h"
@@ -28,9 +29,7 @@ TPhaseF::TPhaseF(EtatBanc& banc, const ModeleGBF& gbfA, ModeleGBF& gbfB, Service
       gbfB_(gbfB), services_(std::move(services)) {
     setWindowTitle(QStringLiteral(" Synchronisation des GBF ( Voies A & B )"));
     setModal(true);
-    QFont police(QStringLiteral("Arial"));
-    police.setPixelSize(11);
-    setFont(police);
+    setFont(PolicePanneau(11));
     setFixedSize(225, 93);
 
     NoSynchroRadio = new QRadioButton(QStringLiteral(" &Non synchronisés"), this);

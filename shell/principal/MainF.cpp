@@ -7,6 +7,7 @@
 #include "instruments/gbf/GBF.h"
 #include "scope/ScopeF.h"
 #include "scope/widgets/Images.h"
+#include "scope/widgets/Polices.h"
 #include "shell/aide/ServiceAide.h"
 #include "shell/utilitaires/Constantes.h"
 
@@ -26,12 +27,6 @@ namespace ulka {
 
 namespace {
 
-QFont Police(int pixels) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    return f;
-}
-
 QFrame* Separateur(QWidget* parent, int x) {
     auto* f = new QFrame(parent);
     f->setFrameStyle(QFrame::VLine | QFrame::Sunken);
@@ -43,7 +38,7 @@ QFrame* Separateur(QWidget* parent, int x) {
 
 TMainF::TMainF(Contexte& contexte, ServicesPrincipal services, QWidget* parent)
     : QMainWindow(parent), c_(contexte), services_(std::move(services)) {
-    setFont(Police(11));
+    setFont(PolicePanneau(11));
     CreerOutils();
     CreerMenus();
     Connecter();

@@ -8,12 +8,14 @@
 #include "shell/utilitaires/Constantes.h"
 
 #include <QAction>
+
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <array>
 
 namespace ulka {
 
@@ -161,58 +163,74 @@ void TMainF::AfficherConnexions() {
     PlaqueCombo->setCurrentIndex(MontageAucun);
 }
 
+namespace {
+
+// Where each window's top-left corner is remembered.
+struct Place {
+    QWidget* (*fenetre)(const FenetresBanc&);
+    std::int32_t PositionsFenetres::*x;
+    std::int32_t PositionsFenetres::*y;
+};
+
+using P = PositionsFenetres;
+const std::array<Place, 10> Places{{
+    {[](const FenetresBanc& f) -> QWidget* { return f.scope; }, &P::ScopeX, &P::ScopeY},
+    {[](const FenetresBanc& f) -> QWidget* { return f.gbfA; }, &P::GbfAX, &P::GbfAY},
+    {[](const FenetresBanc& f) -> QWidget* { return f.gbfB; }, &P::GbfBX, &P::GbfBY},
+    {[](const FenetresBanc& f) { return f.alimA; }, &P::AlimAX, &P::AlimAY},
+    {[](const FenetresBanc& f) { return f.alimB; }, &P::AlimBX, &P::AlimBY},
+    {[](const FenetresBanc& f) { return f.piles; }, &P::PilesX, &P::PilesY},
+    {[](const FenetresBanc& f) { return f.dynamo; }, &P::DynamoX, &P::DynamoY},
+    {[](const FenetresBanc& f) { return f.plaque; }, &P::PlaqueX, &P::PlaqueY},
+    {[](const FenetresBanc& f) { return f.multi; }, &P::MultiX, &P::MultiY},
+    {[](const FenetresBanc& f) { return f.chrono; }, &P::ChronoX, &P::ChronoY},
+}};
+// The editors keep their own place while one of them is open.
+const std::array<Place, 2> PlacesEditeurs{{
+    {[](const FenetresBanc& f) { return f.build; }, &P::BuildX, &P::BuildY},
+    {[](const FenetresBanc& f) { return f.seance; }, &P::SeanceX, &P::SeanceY},
+}};
+
+void Garder(const FenetresBanc& f, const Place& place, PositionsFenetres& p) {
+    if (const QWidget* w = place.fenetre(f)) {
+        p.*place.x = w->x();
+        p.*place.y = w->y();
+    }
+}
+
+void Placer(const FenetresBanc& f, const Place& place, const PositionsFenetres& p) {
+    if (QWidget* w = place.fenetre(f)) w->move(p.*place.x, p.*place.y);
+}
+
+} // namespace
+
 void TMainF::MemoriseDisposition() {
     PositionsFenetres& p = c_.banc.Positions;
-    Connexions& cx = c_.banc.Connexion;
-    auto garder = [](const QWidget* f, std::int32_t& x, std::int32_t& y) {
-        if (!f) return;
-        x = f->x();
-        y = f->y();
-    };
-    garder(fenetres.scope, p.ScopeX, p.ScopeY);
-    garder(fenetres.gbfA, p.GbfAX, p.GbfAY);
-    garder(fenetres.gbfB, p.GbfBX, p.GbfBY);
-    garder(fenetres.alimA, p.AlimAX, p.AlimAY);
-    garder(fenetres.alimB, p.AlimBX, p.AlimBY);
-    garder(fenetres.piles, p.PilesX, p.PilesY);
-    garder(fenetres.dynamo, p.DynamoX, p.DynamoY);
-    garder(fenetres.plaque, p.PlaqueX, p.PlaqueY);
+    for (const Place& place : Places)
+        Garder(fenetres, place, p);
+    for (const Place& place : PlacesEditeurs)
+        Garder(fenetres, place, p);
     if (fenetres.exo) {
-        garder(fenetres.exo, p.ExoX, p.ExoY);
+        p.ExoX = fenetres.exo->x();
+        p.ExoY = fenetres.exo->y();
         p.ExoW = fenetres.exo->width();
         p.ExoH = fenetres.exo->height();
     }
+    Connexions& cx = c_.banc.Connexion;
     cx.SauveVoieA = VoieACombo->currentIndex();
     cx.SauveVoieB = VoieBCombo->currentIndex();
     cx.SauveMontage = PlaqueCombo->currentIndex();
-    garder(fenetres.multi, p.MultiX, p.MultiY);
-    garder(fenetres.build, p.BuildX, p.BuildY);
-    garder(fenetres.seance, p.SeanceX, p.SeanceY);
-    garder(fenetres.chrono, p.ChronoX, p.ChronoY);
 }
 
 void TMainF::RestaureDisposition() {
     const PositionsFenetres& p = c_.banc.Positions;
     const Connexions cx = c_.banc.Connexion;
-    auto placer = [](QWidget* f, int x, int y) {
-        if (f) f->move(x, y);
-    };
-    placer(fenetres.multi, p.MultiX, p.MultiY);
-    placer(fenetres.scope, p.ScopeX, p.ScopeY);
-    placer(fenetres.gbfA, p.GbfAX, p.GbfAY);
-    placer(fenetres.gbfB, p.GbfBX, p.GbfBY);
-    placer(fenetres.alimA, p.AlimAX, p.AlimAY);
-    placer(fenetres.alimB, p.AlimBX, p.AlimBY);
-    placer(fenetres.piles, p.PilesX, p.PilesY);
-    placer(fenetres.dynamo, p.DynamoX, p.DynamoY);
-    placer(fenetres.plaque, p.PlaqueX, p.PlaqueY);
+    for (const Place& place : Places)
+        Placer(fenetres, place, p);
     if (fenetres.exo) fenetres.exo->setGeometry(p.ExoX, p.ExoY, p.ExoW, p.ExoH);
-    placer(fenetres.multi, p.MultiX, p.MultiY);
-    if (c_.ModeCourant != ModeConstruction && c_.ModeCourant != ModeEditeurSeance) {
-        placer(fenetres.build, p.BuildX, p.BuildY);
-        placer(fenetres.seance, p.SeanceX, p.SeanceY);
-    }
-    placer(fenetres.chrono, p.ChronoX, p.ChronoY);
+    if (c_.ModeCourant != ModeConstruction && c_.ModeCourant != ModeEditeurSeance)
+        for (const Place& place : PlacesEditeurs)
+            Placer(fenetres, place, p);
 
     // Every accessory closed, then the remembered ones reopened.
     ChoisirCombo(VoieACombo, SourceRien, &TMainF::VoieAComboChange);

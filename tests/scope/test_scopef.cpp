@@ -5,6 +5,7 @@
 #include "scope/ScopeF.h"
 #include "scope/widgets/SpinFleches.h"
 #include "scope/widgets/TPotar.h"
+#include "tests/commun/Clics.h"
 
 #include "engine/Couleurs.h"
 #include "engine/Derives.h"
@@ -19,15 +20,10 @@
 #include <QToolButton>
 
 using namespace ulka;
+using ulka::test::Bas;
+using ulka::test::Haut;
 
 namespace {
-
-QPoint Haut(const SpinFleches* s) {
-    return QPoint(s->width() / 2, s->height() / 4);
-}
-QPoint Bas(const SpinFleches* s) {
-    return QPoint(s->width() / 2, s->height() * 3 / 4);
-}
 
 // A window on a fresh bench with a manual clock.
 struct Banc {

@@ -2,6 +2,7 @@
 
 #include "instruments/gbf/GBF.h"
 #include "instruments/phase/PhaseF.h"
+#include "tests/commun/Clics.h"
 
 #include "scope/BarF.h"
 #include "scope/widgets/SpinFleches.h"
@@ -15,15 +16,10 @@
 #include <QToolButton>
 
 using namespace ulka;
+using ulka::test::Bas;
+using ulka::test::Haut;
 
 namespace {
-
-QPoint Haut(const QWidget* s) {
-    return QPoint(s->width() / 2, s->height() / 4);
-}
-QPoint Bas(const QWidget* s) {
-    return QPoint(s->width() / 2, s->height() * 3 / 4);
-}
 
 struct Banc {
     EtatBanc e;
