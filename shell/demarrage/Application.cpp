@@ -21,12 +21,12 @@ namespace ulka {
 Application::Application(OptionsDemarrage options) : options_(std::move(options)) {
     InitGlobales(c_);
     if (!options_.ouvrirReglages) options_.ouvrirReglages = [] { return OuvrirReglagesUtilisateur(); };
-    if (!options_.messages) messagesPropres_ = std::make_unique<BoitesMessages>();
-    if (!options_.aide) aidePropre_ = std::make_unique<AideFenetre>();
     if (!options_.sons) sonsPropres_ = std::make_unique<LecteurSons>();
-    messages_ = options_.messages ? options_.messages : messagesPropres_.get();
-    aide_ = options_.aide ? options_.aide : aidePropre_.get();
     sons_ = options_.sons ? options_.sons : sonsPropres_.get();
+    if (!options_.messages) messagesPropres_ = std::make_unique<BoitesMessages>(sons_);
+    messages_ = options_.messages ? options_.messages : messagesPropres_.get();
+    if (!options_.aide) aidePropre_ = std::make_unique<AideFenetre>();
+    aide_ = options_.aide ? options_.aide : aidePropre_.get();
 }
 
 Application::~Application() {

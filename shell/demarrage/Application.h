@@ -57,9 +57,10 @@ class Application {
 
     OptionsDemarrage options_;
     Contexte c_;
+    // Services made here when none is given; the sounds first, the message boxes beep with them.
+    std::unique_ptr<ServiceSon> sonsPropres_;
     std::unique_ptr<ServiceMessages> messagesPropres_;
     std::unique_ptr<ServiceAide> aidePropre_;
-    std::unique_ptr<ServiceSon> sonsPropres_;
     ServiceMessages* messages_;
     ServiceAide* aide_;
     ServiceSon* sons_;

@@ -1,5 +1,8 @@
 #include "BoitesMessages.h"
 
+#include "shell/sons/CatalogueSons.h"
+#include "shell/sons/ServiceSon.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -85,7 +88,10 @@ BoutonMessage BoitesMessages::Afficher(GenreMessage genre, const QString& texte,
 }
 
 void BoitesMessages::Bip() {
-    QApplication::beep();
+    if (sons_)
+        sons_->JoueSon(SonDefaut);
+    else
+        QApplication::beep();
 }
 
 } // namespace ulka

@@ -7,13 +7,17 @@ class QWidget;
 
 namespace ulka {
 
+class ServiceSon;
+
 class BoitesMessages final : public ServiceMessages {
   public:
-    explicit BoitesMessages(QWidget* parent = nullptr) : parent_(parent) {}
+    // The beep is the default system-style sound of `sons`; without a sound service, the platform's.
+    explicit BoitesMessages(ServiceSon* sons = nullptr, QWidget* parent = nullptr) : sons_(sons), parent_(parent) {}
     BoutonMessage Afficher(GenreMessage genre, const QString& texte, ChoixBoutons boutons) override;
     void Bip() override;
 
   private:
+    ServiceSon* sons_;
     QWidget* parent_;
 };
 

@@ -1,6 +1,8 @@
 // The real message boxes: captions, French buttons, and the answer of the button pressed.
 
 #include "shell/messages/BoitesMessages.h"
+#include "shell/sons/CatalogueSons.h"
+#include "shell/sons/EnregistreurSons.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -54,6 +56,13 @@ class TestMessages : public QObject {
         QCOMPARE(messages.Afficher(GenreMessage::Erreur, QStringLiteral("Erreur"), ChoixBoutons::Oui),
                  BoutonMessage::Oui);
         QCOMPARE(titre, QStringLiteral("Erreur"));
+    }
+
+    void TheBeepIsOurDefaultSystemSound() {
+        EnregistreurSons sons;
+        BoitesMessages messages(&sons);
+        messages.Bip();
+        QCOMPARE(sons.numeros, QList<int>{SonDefaut});
     }
 };
 
