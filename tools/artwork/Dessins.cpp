@@ -54,19 +54,6 @@ QImage Bit11() {
     return image;
 }
 
-// A sine of `periode` pixels from x0 to x1 around yc, peak `amplitude`, drawn as joined pixels.
-void Sinus(QImage& image, int x0, int x1, int yc, double amplitude, double periode, double phase, QRgb c) {
-    int xp = x0, yp = 0;
-    for (int x = x0; x <= x1; ++x) {
-        const int y = yc - static_cast<int>(std::lround(
-                               amplitude * std::sin(2 * std::numbers::pi * (x - x0) / periode + phase)));
-        if (x == x0) yp = y;
-        LignePixels(image, xp, yp, x, y, c);
-        xp = x;
-        yp = y;
-    }
-}
-
 // Coupling legend: rows of 10 pixels for AC, DC, GND; symbols on the left 13 columns, letters on the
 // right 13.
 QImage Couplage() {

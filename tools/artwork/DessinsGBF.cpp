@@ -53,13 +53,7 @@ QImage Glyphe(const char* forme) {
     im.fill(CouleurCle);
     const QString f = QString::fromLatin1(forme);
     if (f == QLatin1String("sinus")) {
-        int yp = 7;
-        for (int x = 1; x <= 14; ++x) {
-            const int y =
-                7 - static_cast<int>(std::lround(4.5 * std::sin(2 * std::numbers::pi * (x - 1) / 13.0)));
-            LignePixels(im, x - 1 < 1 ? 1 : x - 1, x == 1 ? y : yp, x, y, Noir);
-            yp = y;
-        }
+        Sinus(im, 1, 14, 7, 4.5, 13.0, 0.0, Noir);
     } else if (f == QLatin1String("carre")) {
         LignePixels(im, 1, 11, 3, 11, Noir);
         LignePixels(im, 3, 11, 3, 2, Noir);
@@ -90,13 +84,7 @@ QImage FormesLCD() {
     QImage im(39, 6, QImage::Format_RGB32);
     im.fill(Noir);
     // Sine.
-    int yp = 3;
-    for (int x = 1; x <= 11; ++x) {
-        const int y =
-            3 - static_cast<int>(std::lround(2.4 * std::sin(2 * std::numbers::pi * (x - 1) / 10.0)));
-        LignePixels(im, x == 1 ? 1 : x - 1, x == 1 ? y : yp, x, y, Vert);
-        yp = y;
-    }
+    Sinus(im, 1, 11, 3, 2.4, 10.0, 0.0, Vert);
     // Square.
     LignePixels(im, 14, 5, 15, 5, Vert);
     LignePixels(im, 15, 5, 15, 0, Vert);
@@ -127,13 +115,7 @@ QImage LogoLCD() {
     p.drawText(QRect(0, 1, 100, 24), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("ULKA"));
     p.end();
     // A small sine under the name, like a trace on a screen.
-    int yp = 29;
-    for (int x = 20; x <= 80; ++x) {
-        const int y =
-            29 - static_cast<int>(std::lround(3.0 * std::sin(2 * std::numbers::pi * (x - 20) / 20.0)));
-        LignePixels(im, x == 20 ? 20 : x - 1, x == 20 ? y : yp, x, y, Vert);
-        yp = y;
-    }
+    Sinus(im, 20, 80, 29, 3.0, 20.0, 0.0, Vert);
     return im;
 }
 

@@ -1,7 +1,9 @@
 #include "Pixels.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <stdexcept>
 
 namespace artwork {
@@ -105,6 +107,18 @@ void LignePixels(QImage& image, int x0, int y0, int x1, int y1, QRgb couleur) {
             err += dx;
             y0 += sy;
         }
+    }
+}
+
+void Sinus(QImage& image, int x0, int x1, int yc, double amplitude, double periode, double phase, QRgb c) {
+    int xp = x0, yp = 0;
+    for (int x = x0; x <= x1; ++x) {
+        const int y = yc - static_cast<int>(std::lround(
+                               amplitude * std::sin(2 * std::numbers::pi * (x - x0) / periode + phase)));
+        if (x == x0) yp = y;
+        LignePixels(image, xp, yp, x, y, c);
+        xp = x;
+        yp = y;
     }
 }
 

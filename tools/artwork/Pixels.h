@@ -26,4 +26,7 @@ void EcrireMini(QImage& image, int x, int y, const QString& texte, QRgb couleur)
 // Aliased line of single pixels between two points, both ends included.
 void LignePixels(QImage& image, int x0, int y0, int x1, int y1, QRgb couleur);
 
+// A sine of `periode` pixels from x0 to x1 around yc, peak `amplitude`, drawn as joined pixels.
+void Sinus(QImage& image, int x0, int x1, int yc, double amplitude, double periode, double phase, QRgb c);
+
 } // namespace artwork
