@@ -2,7 +2,7 @@
 // a triangle on B, lets the 41 ms timer run for the given time, then prints the process's CPU time per
 // second of wall time. Run it under an X server (bench/cpu_scope.sh uses xvfb-run).
 
-#include "scope/BarF.h"
+#include "controls/BarF.h"
 #include "scope/ScopeF.h"
 
 #include "engine/Couleurs.h"

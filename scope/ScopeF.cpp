@@ -2,12 +2,12 @@
 
 #include "ScopeF.h"
 
-#include "BarF.h"
+#include "controls/BarF.h"
 #include "EcranScope.h"
-#include "widgets/Images.h"
-#include "widgets/Polices.h"
-#include "widgets/SpinFleches.h"
-#include "widgets/TPotar.h"
+#include "controls/Images.h"
+#include "controls/Polices.h"
+#include "controls/SpinFleches.h"
+#include "controls/TPotar.h"
 
 #include "engine/Tables.h"
 

@@ -3,10 +3,10 @@
 
 #include "ScopeF.h"
 
-#include "BarF.h"
+#include "controls/BarF.h"
 #include "EcranScope.h"
-#include "widgets/SpinFleches.h"
-#include "widgets/TPotar.h"
+#include "controls/SpinFleches.h"
+#include "controls/TPotar.h"
 
 #include "engine/Balayage.h"
 #include "engine/Rafraichissement.h"

@@ -4,8 +4,8 @@
 #include "ScopeF.h"
 
 #include "EcranScope.h"
-#include "widgets/SpinFleches.h"
-#include "widgets/TPotar.h"
+#include "controls/SpinFleches.h"
+#include "controls/TPotar.h"
 
 #include "engine/Derives.h"
 #include "engine/Tables.h"

@@ -3,11 +3,11 @@
 #include "ImagesGBF.h"
 #include "instruments/phase/PhaseF.h"
 
-#include "scope/BarF.h"
-#include "scope/widgets/Images.h"
-#include "scope/widgets/Polices.h"
-#include "scope/widgets/SpinFleches.h"
-#include "scope/widgets/TPotar.h"
+#include "controls/BarF.h"
+#include "controls/Images.h"
+#include "controls/Polices.h"
+#include "controls/SpinFleches.h"
+#include "controls/TPotar.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -3,9 +3,9 @@
 #include "instruments/gbf/GBF.h"
 #include "instruments/models/ModeleGBF.h"
 
-#include "scope/widgets/Images.h"
-#include "scope/widgets/Polices.h"
-#include "scope/widgets/SpinFleches.h"
+#include "controls/Images.h"
+#include "controls/Polices.h"
+#include "controls/SpinFleches.h"
 
 #include "engine/Arrondi.h"
 

@@ -4,7 +4,7 @@
 
 #include "instruments/gbf/GBF.h"
 #include "instruments/phase/PhaseF.h"
-#include "scope/BarF.h"
+#include "controls/BarF.h"
 #include "scope/ScopeF.h"
 #include "shell/aide/AideFenetre.h"
 #include "shell/messages/BoitesMessages.h"

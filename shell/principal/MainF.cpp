@@ -6,8 +6,8 @@
 
 #include "instruments/gbf/GBF.h"
 #include "scope/ScopeF.h"
-#include "scope/widgets/Images.h"
-#include "scope/widgets/Polices.h"
+#include "controls/Images.h"
+#include "controls/Polices.h"
 #include "shell/aide/ServiceAide.h"
 #include "shell/utilitaires/Constantes.h"
 

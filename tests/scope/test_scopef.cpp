@@ -1,10 +1,10 @@
 // The oscilloscope window driven through its real controls.
 
-#include "scope/BarF.h"
+#include "controls/BarF.h"
 #include "scope/EcranScope.h"
 #include "scope/ScopeF.h"
-#include "scope/widgets/SpinFleches.h"
-#include "scope/widgets/TPotar.h"
+#include "controls/SpinFleches.h"
+#include "controls/TPotar.h"
 #include "tests/commun/Clics.h"
 
 #include "engine/Couleurs.h"

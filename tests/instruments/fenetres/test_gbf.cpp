@@ -4,9 +4,9 @@
 #include "instruments/phase/PhaseF.h"
 #include "tests/commun/Clics.h"
 
-#include "scope/BarF.h"
-#include "scope/widgets/SpinFleches.h"
-#include "scope/widgets/TPotar.h"
+#include "controls/BarF.h"
+#include "controls/SpinFleches.h"
+#include "controls/TPotar.h"
 
 #include <QCursor>
 #include <QLabel>

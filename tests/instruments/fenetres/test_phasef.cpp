@@ -4,8 +4,8 @@
 #include "instruments/phase/PhaseF.h"
 #include "tests/commun/Clics.h"
 
-#include "scope/BarF.h"
-#include "scope/widgets/SpinFleches.h"
+#include "controls/BarF.h"
+#include "controls/SpinFleches.h"
 
 #include <QLabel>
 #include <QLineEdit>

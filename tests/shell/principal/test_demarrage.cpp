@@ -5,7 +5,7 @@
 
 #include "instruments/gbf/GBF.h"
 #include "scope/ScopeF.h"
-#include "scope/widgets/SpinFleches.h"
+#include "controls/SpinFleches.h"
 #include "shell/principal/MainF.h"
 #include "shell/utilitaires/Constantes.h"
 

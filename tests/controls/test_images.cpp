@@ -1,6 +1,6 @@
 // The panel pictures: present at their sizes, and made transparent by corner-colour replacement.
 
-#include "scope/widgets/Images.h"
+#include "controls/Images.h"
 
 #include <QtTest>
 

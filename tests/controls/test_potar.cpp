@@ -1,8 +1,8 @@
 // The rotary knob: angle maths, property clamping, what is drawn, and the mouse events it reports.
 
-#include "scope/widgets/CouleursPanneau.h"
-#include "scope/widgets/PotarGeometrie.h"
-#include "scope/widgets/TPotar.h"
+#include "controls/CouleursPanneau.h"
+#include "controls/PotarGeometrie.h"
+#include "controls/TPotar.h"
 
 #include <QSignalSpy>
 #include <QtTest>

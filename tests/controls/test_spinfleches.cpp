@@ -1,6 +1,6 @@
 // The two-arrow spin button: one signal per click on each half, repeat while held, nothing when disabled.
 
-#include "scope/widgets/SpinFleches.h"
+#include "controls/SpinFleches.h"
 
 #include <QSignalSpy>
 #include <QtTest>

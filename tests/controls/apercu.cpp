@@ -1,10 +1,10 @@
-// ulka-apercu-widgets: draws the oscilloscope's knobs, spin buttons and pictures on a panel and writes
+// ulka-apercu-controls: draws the oscilloscope's knobs, spin buttons and pictures on a panel and writes
 // it at four times its size, for checking by eye.
 
-#include "scope/widgets/CouleursPanneau.h"
-#include "scope/widgets/Images.h"
-#include "scope/widgets/SpinFleches.h"
-#include "scope/widgets/TPotar.h"
+#include "controls/CouleursPanneau.h"
+#include "controls/Images.h"
+#include "controls/SpinFleches.h"
+#include "controls/TPotar.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +26,7 @@ struct Reglage {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ulka-apercu-widgets <fichier.png>\n");
+        std::fprintf(stderr, "usage: ulka-apercu-controls <fichier.png>\n");
         return 2;
     }
     QWidget panneau;
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     const QImage vue = panneau.grab().toImage();
     if (!vue.scaled(vue.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)
              .save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "ulka-apercu-widgets: écriture impossible\n");
+        std::fprintf(stderr, "ulka-apercu-controls: écriture impossible\n");
         return 1;
     }
     return 0;

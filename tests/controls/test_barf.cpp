@@ -1,6 +1,6 @@
 // The fine-adjust bar: targets, set-up without side effects, changes applied at once.
 
-#include "scope/BarF.h"
+#include "controls/BarF.h"
 
 #include <QPushButton>
 #include <QScrollBar>

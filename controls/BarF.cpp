@@ -1,7 +1,7 @@
 #include "BarF.h"
 
-#include "widgets/Images.h"
-#include "widgets/Polices.h"
+#include "Images.h"
+#include "Polices.h"
 
 #include <QPushButton>
 #include <QScrollBar>
