@@ -2,18 +2,17 @@
 #include "engine/Derives.h"
 #include "shell/reglages/BornesReglages.h"
 #include "shell/reglages/Reglages.h"
+#include "tests/course/Outils.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cmath>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <numbers>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace ulka;
+using test::LimiteEcriture;
 using test::MagasinTemporaire;
 
 namespace {
@@ -114,26 +113,6 @@ QMap<QString, QString> ToutesValeurs(const MagasinTemporaire& m) {
         v[cle] = s->value(cle).toString();
     return v;
 }
-
-// Makes every write of this process fail past a few bytes, the way a full disc does; restores on exit.
-class LimiteEcriture {
-  public:
-    explicit LimiteEcriture(rlim_t octets) {
-        getrlimit(RLIMIT_FSIZE, &avant_);
-        ancien_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = avant_;
-        r.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~LimiteEcriture() {
-        setrlimit(RLIMIT_FSIZE, &avant_);
-        std::signal(SIGXFSZ, ancien_);
-    }
-
-  private:
-    rlimit avant_{};
-    void (*ancien_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -414,19 +393,32 @@ TEST(Reglages, UnwritableStoreReportsTheKeyAndKeepsTheOldValues) {
     EXPECT_EQ(fichier.Contenu(), QByteArray("pas un dossier"));
 }
 
-TEST(Reglages, ReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+TEST(Reglages, ReadOnlyFolderTakesAWritableStoreButKeepsAReadOnlyOne) {
+    if (test::SuperUtilisateur()) GTEST_SKIP() << test::RaisonSuperUtilisateur;
     MagasinTemporaire m;
     const Lu d = Differents();
     ASSERT_TRUE(Sauver(m, d.banc, d.prefs));
     const QByteArray avant = m.Contenu();
     QFile::setPermissions(m.dossier.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+    // The store itself is writable: it is written in place.
+    const Resultat ecrit = Sauver(m, Banc{}, Preferences{});
+    EXPECT_TRUE(ecrit) << ecrit.message.toStdString();
+    EXPECT_EQ(Lire(m).prefs, Preferences{});
+    EXPECT_EQ(Lire(m).banc.Positions, PositionsFenetres{});
+    const QByteArray apres = m.Contenu();
+    EXPECT_NE(apres, avant);
+
+    // A read-only store in a read-only folder stays as it is.
     QFile::setPermissions(m.chemin, QFile::ReadOwner);
-    const Resultat r = Sauver(m, Banc{}, Preferences{});
+    const Resultat r = Sauver(m, d.banc, d.prefs);
     QFile::setPermissions(m.dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(r);
-    EXPECT_TRUE(r.message.startsWith(QStringLiteral("Erreur de création de la clé ")));
-    EXPECT_EQ(m.Contenu(), avant);
+    EXPECT_EQ(r.message,
+              QStringLiteral("Erreur de création de la clé Software\\Tamrick\\Ulka\\UlkaOscillo\\Fenetres"));
+    EXPECT_EQ(m.Contenu(), apres);
+    EXPECT_EQ(QDir(m.dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("reglages.ini")});
 }
 
 TEST(Reglages, UserStoreLivesUnderTheProgramsKey) {
