@@ -25,14 +25,16 @@ bool Echec(QString* raison, const QString& texte) {
 // Writes the bytes over the open file from its start, cuts it to their length, closes it and reads
 // it back: a short write (full disc, size limit) can pass unnoticed by the write calls.
 bool EcrireEtRelire(QFileDevice& f, const QByteArray& octets, QString* raison) {
-    const bool ecrit = f.seek(0) && f.write(octets) == octets.size() && f.flush() && f.resize(octets.size());
-    const QString erreur = f.errorString();
+    const QString incomplet =
+        QStringLiteral("le fichier écrit ne correspond pas aux données (disque plein ?)");
+    // A write cut short by the system leaves no useful reason of its own ("Unknown error").
+    const bool complet = f.seek(0) && f.write(octets) == octets.size() && f.flush();
+    const bool coupe = complet && f.resize(octets.size());
+    const QString erreur = !complet ? incomplet : f.errorString();
     f.close();
-    if (!ecrit) return Echec(raison, erreur);
+    if (!coupe) return Echec(raison, erreur);
     QFile relu(f.fileName());
-    if (!relu.open(QIODevice::ReadOnly) || relu.readAll() != octets)
-        return Echec(raison,
-                     QStringLiteral("le fichier écrit ne correspond pas aux données (disque plein ?)"));
+    if (!relu.open(QIODevice::ReadOnly) || relu.readAll() != octets) return Echec(raison, incomplet);
     return true;
 }
 

@@ -13,6 +13,9 @@ using test::LimiteEcriture;
 
 namespace {
 
+const QString Refus = QStringLiteral("Permission denied");
+const QString Incomplet = QStringLiteral("le fichier écrit ne correspond pas aux données (disque plein ?)");
+
 constexpr auto Lecture = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
 constexpr auto LectureEcriture = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
@@ -78,7 +81,7 @@ TEST_F(EcritureFichier, WritableFileInAReadOnlyFolderIsWrittenInPlace) {
     const QString nouveau = dossier.filePath(QStringLiteral("nouveau.exo"));
     raison.clear();
     EXPECT_FALSE(EcrireFichierAtomique(nouveau, "x", &raison));
-    EXPECT_FALSE(raison.isEmpty());
+    EXPECT_EQ(raison, Refus);
     EXPECT_FALSE(QFile::exists(nouveau));
 }
 
@@ -88,7 +91,7 @@ TEST_F(EcritureFichier, ReadOnlyFileInAReadOnlyFolderIsLeftAlone) {
     ASSERT_TRUE(QFile::setPermissions(chemin, QFileDevice::ReadOwner));
     QString raison;
     EXPECT_FALSE(EcrireFichierAtomique(chemin, "remplacé", &raison));
-    EXPECT_FALSE(raison.isEmpty());
+    EXPECT_EQ(raison, Refus);
     EXPECT_EQ(Contenu(chemin), QByteArray("protégé"));
     EXPECT_EQ(QFile::permissions(chemin) & QFileDevice::WriteOwner, 0);
 }
@@ -103,7 +106,7 @@ TEST_F(EcritureFichier, FailedWriteInPlaceKeepsTheOldContents) {
         LimiteEcriture limite(1000);
         EXPECT_FALSE(EcrireFichierAtomique(chemin, QByteArray(3000, 'b'), &raison));
     }
-    EXPECT_FALSE(raison.isEmpty());
+    EXPECT_EQ(raison, Incomplet);
     EXPECT_EQ(Contenu(chemin), avant);
     EXPECT_EQ(Provisoires(), QStringList{});
 
@@ -114,6 +117,7 @@ TEST_F(EcritureFichier, FailedWriteInPlaceKeepsTheOldContents) {
         LimiteEcriture limite(1000);
         EXPECT_FALSE(EcrireFichierAtomique(chemin, "d", &raison));
     }
+    EXPECT_EQ(raison, QStringLiteral("aucune copie de l'ancien contenu n'a pu être faite : ") + Incomplet);
     EXPECT_EQ(Contenu(chemin), gros);
     EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("cours.exo")});
     EXPECT_EQ(Provisoires(), QStringList{});
@@ -127,7 +131,7 @@ TEST_F(EcritureFichier, ShortWriteBesideTheFileKeepsTheOldFile) {
         LimiteEcriture limite(1000);
         EXPECT_FALSE(EcrireFichierAtomique(chemin, QByteArray(3000, 'x'), &raison));
     }
-    EXPECT_FALSE(raison.isEmpty());
+    EXPECT_EQ(raison, Incomplet);
     EXPECT_EQ(Contenu(chemin), QByteArray("gardé"));
     EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("garde.sea")});
 }

@@ -591,6 +591,8 @@ TEST_F(FichierExercice, MissingPathChangesNothing) {
     ExpectMemeBanc(b, BancModifie());
     // A folder is not an exercise file either.
     EXPECT_EQ(ChargerExercice(dossier.path(), b, texte).statut, Resultat::Absent);
+    EXPECT_EQ(texte, QStringLiteral("garde"));
+    ExpectMemeBanc(b, BancModifie());
 }
 
 TEST_F(FichierExercice, ReadOnlyFileIsReplacedAndLeftWritable) {
@@ -604,7 +606,10 @@ TEST_F(FichierExercice, ReadOnlyFileIsReplacedAndLeftWritable) {
     QString texte;
     ASSERT_TRUE(ChargerExercice(chemin, b, texte));
     EXPECT_EQ(texte, QStringLiteral("second"));
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files).size(), 1); // no temporary file left behind
+    ExpectMemeBanc(b, BancModifie());
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("protege.exo")})
+        << "no working file left behind";
 }
 
 TEST_F(FichierExercice, FailedWriteReportsInFrenchAndKeepsThePreviousFile) {

@@ -379,7 +379,7 @@ TEST(Reglages, UnwritableStoreReportsTheKeyAndKeepsTheOldValues) {
         auto s = abime.Ouvrir();
         ASSERT_NE(s->status(), QSettings::NoError);
         LimiteEcriture limite(10);
-        EXPECT_FALSE(SauveReglages(*s, d.banc, d.prefs));
+        EXPECT_EQ(SauveReglages(*s, d.banc, d.prefs).message, message);
     }
     EXPECT_EQ(abime.Contenu(), abimeAvant);
 
