@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 
 #include <csignal>
 #include <initializer_list>
@@ -36,6 +37,28 @@ inline bool SuperUtilisateur() {
 }
 inline constexpr const char* RaisonSuperUtilisateur =
     "permissions do not bind the superuser: run this test as an ordinary user";
+
+// Points the system's temporary folder (TMPDIR) at the given folder, so a test sees every working
+// file left there; restores it on exit.
+class TemporairesDans {
+  public:
+    explicit TemporairesDans(const QString& dossier)
+        : avait_(qEnvironmentVariableIsSet("TMPDIR")), avant_(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", QFile::encodeName(dossier));
+    }
+    ~TemporairesDans() {
+        if (avait_)
+            qputenv("TMPDIR", avant_);
+        else
+            qunsetenv("TMPDIR");
+    }
+    TemporairesDans(const TemporairesDans&) = delete;
+    TemporairesDans& operator=(const TemporairesDans&) = delete;
+
+  private:
+    bool avait_;
+    QByteArray avant_;
+};
 
 // Makes every write of this process fail past the given size, the way a full disc does; restores on exit.
 class LimiteEcriture {

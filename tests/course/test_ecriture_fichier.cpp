@@ -23,14 +23,7 @@ constexpr auto LectureEcriture = QFileDevice::ReadOwner | QFileDevice::WriteOwne
 // working file the write leaves behind.
 class EcritureFichier : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ancienTmp_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", provisoire.path().toLocal8Bit());
-    }
-    void TearDown() override {
-        QFile::setPermissions(dossier.path(), LectureEcriture);
-        qputenv("TMPDIR", ancienTmp_);
-    }
+    void TearDown() override { QFile::setPermissions(dossier.path(), LectureEcriture); }
 
     QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden); }
     QStringList Provisoires() const { return QDir(provisoire.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -45,9 +38,7 @@ class EcritureFichier : public ::testing::Test {
 
     QTemporaryDir dossier;
     QTemporaryDir provisoire;
-
-  private:
-    QByteArray ancienTmp_;
+    test::TemporairesDans redirection{provisoire.path()};
 };
 
 } // namespace

@@ -448,6 +448,14 @@ TEST(Reglages, SavingKeepsKeysItDoesNotKnow) {
     EXPECT_EQ(s->value("Autre/Note").toString(), QStringLiteral("bonjour"));
     EXPECT_EQ(s->value("Oscillo/AncienneCle").toString(), QStringLiteral("7"));
     EXPECT_EQ(s->value("Oscillo/ChoixCanal").toString(), QStringLiteral("2"));
-    // No working file is left beside the store.
-    EXPECT_EQ(QDir(m.dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("reglages.ini")});
+    // No working file is left beside the store, nor where the new store was composed.
+    EXPECT_EQ(QDir(m.dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("reglages.ini")});
+    QTemporaryDir provisoire;
+    {
+        test::TemporairesDans redirection(provisoire.path());
+        ASSERT_TRUE(Sauver(m, Banc{}, Preferences{}));
+    }
+    EXPECT_EQ(QDir(provisoire.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{});
 }
