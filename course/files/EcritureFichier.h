@@ -1,5 +1,6 @@
 #pragma once
-// Whole-file reads and atomic writes shared by the course files.
+// Whole-file reads and safe writes, shared by every file the program keeps (exercises, sessions,
+// the settings store).
 
 #include "Resultat.h"
 
@@ -8,9 +9,12 @@
 
 namespace ulka {
 
-// Replaces the file with the given bytes through a temporary file renamed over it, so a failed
-// write leaves the previous file whole. An existing read-only file is made writable first.
-// On failure returns false and puts the system's reason in raison.
+// Replaces the file with the given bytes so that a failed write leaves the previous contents whole.
+// The bytes go to a new file beside the old one, are read back, and the new file is renamed over the
+// old one; an existing read-only file is replaced like any other. When the folder refuses the new
+// file but the file itself is writable, it is written in place instead: its old contents are first
+// copied to the system's temporary folder, the new contents are read back, and the old ones are put
+// back if that fails. On failure returns false and puts the system's reason in raison.
 bool EcrireFichierAtomique(const QString& chemin, const QByteArray& octets, QString* raison = nullptr);
 
 // True when the path names an existing regular file (a folder is not a file).

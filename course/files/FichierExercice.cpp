@@ -31,6 +31,10 @@ void LireGBF(LectureImage& lu, ModeleGBF& g) {
     g.TypeWave = lu.U8();
 }
 
+// The fine-adjust bar sets a vertical position within -1250..1250, and a spin step of 10 from a value
+// just inside may pass the end once: the program itself can reach -1259..1259.
+constexpr std::int32_t DecalVerticalMax = 1259;
+
 // Oscilloscope settings that index tables or have a stated range.
 void BornerOscillo(EtatBanc& e) {
     e.ChoixCanal = Borner(e.ChoixCanal, CanalYA, CanalAdd);
@@ -40,8 +44,8 @@ void BornerOscillo(EtatBanc& e) {
     e.BDTIndex = Borner(e.BDTIndex, 0, static_cast<std::int32_t>(TableBasesTemps.size()) - 1);
     e.BdtVarPC = Borner(e.BdtVarPC, 40, 100);
     e.DecalBDTPC = Borner(e.DecalBDTPC, -1000, 1000);
-    e.DecalAPC = Borner(e.DecalAPC, -1250, 1250);
-    e.DecalBPC = Borner(e.DecalBPC, -1250, 1250);
+    e.DecalAPC = Borner(e.DecalAPC, -DecalVerticalMax, DecalVerticalMax);
+    e.DecalBPC = Borner(e.DecalBPC, -DecalVerticalMax, DecalVerticalMax);
     const auto derniereSens = static_cast<std::int32_t>(TableSensibilites.size()) - 1;
     e.SensAIndex = Borner(e.SensAIndex, 0, derniereSens);
     e.SensBIndex = Borner(e.SensBIndex, 0, derniereSens);
@@ -148,8 +152,11 @@ QByteArray EncoderExercice(const Banc& b, const QString& enonce, QString* erreur
     const QByteArray texte = EncoderEnonce(enonce);
     if (texte.size() > LongueurEnonceMax) {
         if (erreur)
-            *erreur = QStringLiteral("L'énoncé est trop long pour être enregistré : %1 caractères au plus.")
-                          .arg(LongueurEnonceMax);
+            *erreur =
+                QStringLiteral("L'énoncé est trop long pour être enregistré : il occupe %1 octets, pour %2 "
+                               "au plus (un retour à la ligne compte pour deux octets).")
+                    .arg(texte.size())
+                    .arg(LongueurEnonceMax);
         return {};
     }
     const auto total = static_cast<std::uint32_t>(texte.size() + TailleFixeExercice);

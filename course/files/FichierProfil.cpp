@@ -184,7 +184,7 @@ FichierProfil ChargerProfil(const QString& chemin, bool* ok) {
 Resultat EnregistrerProfil(const QString& chemin, const FichierProfil& profil) {
     QString raison;
     if (!EcrireFichierAtomique(chemin, profil.VersOctets(), &raison))
-        return Resultat::Echec(QStringLiteral("Impossible d'écrire dans le fichier.") + LigneChemin(chemin) +
+        return Resultat::Echec(QStringLiteral("Ne peut écrire dans") + LigneChemin(chemin) +
                                QStringLiteral("\n") + raison);
     return Resultat::Reussi();
 }

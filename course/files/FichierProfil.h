@@ -50,7 +50,8 @@ class FichierProfil {
 // The whole file. A path that names no file reads as an empty profile; ok is false when the file
 // exists but cannot be read.
 FichierProfil ChargerProfil(const QString& chemin, bool* ok = nullptr);
-// Atomic replacement of the file; an existing read-only file is made writable first.
+// Safe replacement of the file (EcrireFichierAtomique). A failure reads "Ne peut écrire dans", the path on
+// a line of its own, then the system's reason.
 Resultat EnregistrerProfil(const QString& chemin, const FichierProfil& profil);
 
 } // namespace ulka

@@ -72,9 +72,11 @@ bool LireSeance(const QString& chemin, const QString& repLogiciel, Seance& seanc
     const int annonces = EntierProfil(profil.Lire(SectionGeneral, CleNbExos)).value_or(0);
     lue.NbExos = std::clamp(annonces, 0, NbExosMax);
     for (int k = 1; k <= lue.NbExos; ++k) {
-        QString valeur = profil.Lire(SectionExo(k), CleChemin).left(LongueurValeurMax);
-        if (!EstRelatifSur(valeur)) valeur.clear();
-        lue.ExoChemins[k - 1] = CheminComplet(repLogiciel, VersFormeNative(valeur)).left(LongueurCheminMax);
+        const QString valeur = profil.Lire(SectionExo(k), CleChemin).left(LongueurValeurMax);
+        // An empty value stays an empty entry, naming no file (not the program folder itself).
+        if (!valeur.isEmpty() && EstRelatifSur(valeur))
+            lue.ExoChemins[k - 1] =
+                CheminComplet(repLogiciel, VersFormeNative(valeur)).left(LongueurCheminMax);
     }
     lue.ExoCourant = 1;
     seance = std::move(lue);
@@ -96,6 +98,10 @@ Resultat EcrireSeance(Seance& seance, const QString& repLogiciel) {
     profil.Ecrire(SectionGeneral, CleNbExos, QString::number(nb));
     for (int k = 1; k <= nb; ++k) {
         const QString& entree = seance.ExoChemins[k - 1];
+        if (entree.isEmpty()) {
+            profil.Ecrire(SectionExo(k), CleChemin, QString()); // as it was read
+            continue;
+        }
         const QString valeur = VersFormeFichier(CheminRelatif(repLogiciel, entree));
         const bool lisible = EstCodableWindows1252(valeur) && !valeur.contains(QLatin1Char('\r')) &&
                              !valeur.contains(QLatin1Char('\n'));

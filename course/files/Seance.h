@@ -31,13 +31,14 @@ std::optional<int> EntierProfil(const QString& texte);
 
 // Reads the session at chemin. A path that names no file returns false and changes nothing. Otherwise
 // the session becomes the file's (at most 50 entries, each full path cut to 128 characters; a
-// value that is absolute or climbs out with ".." is refused and gives an entry naming no file),
-// ExoCourant becomes 1 and the result is true.
+// missing or empty value, or one that is absolute or climbs out with "..", gives an empty entry,
+// which names no file), ExoCourant becomes 1 and the result is true.
 bool LireSeance(const QString& chemin, const QString& repLogiciel, Seance& seance);
 
 // Writes the session to seance.FichierSeance, keeping every other line of an existing file, and sets
-// ExoCourant to 1. The file is replaced atomically; nothing is written when an entry cannot be
-// stored (outside the program folder, or with characters the file cannot hold).
+// ExoCourant to 1. An empty entry is written as an empty path. The file is replaced atomically;
+// nothing is written when an entry cannot be stored (outside the program folder, or with characters
+// the file cannot hold).
 Resultat EcrireSeance(Seance& seance, const QString& repLogiciel);
 
 } // namespace ulka

@@ -1,12 +1,12 @@
 #include "EcritureSure.h"
 
+#include "course/files/EcritureFichier.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QStringList>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <QTemporaryDir>
 
 namespace ulka {
 
@@ -34,15 +34,6 @@ std::optional<QString> PremiereDifference(const QSettings& relu, const std::vect
     return std::nullopt;
 }
 
-// Removes the working files on every way out.
-struct FichiersProvisoires {
-    QStringList chemins;
-    ~FichiersProvisoires() {
-        for (const QString& c : chemins)
-            QFile::remove(c);
-    }
-};
-
 std::optional<QString> EcrireDirectement(QSettings& s, const std::vector<ValeurStockee>& valeurs) {
     for (const ValeurStockee& v : valeurs)
         s.setValue(v.cle, v.texte);
@@ -65,15 +56,11 @@ std::optional<QString> EcrireParRemplacement(QSettings& s, const std::vector<Val
     for (const ValeurStockee& v : valeurs)
         contenu[v.cle] = v.texte;
 
-    FichiersProvisoires provisoires;
-    QString nouveau;
-    {
-        QTemporaryFile reserve(chemin + QStringLiteral(".XXXXXX"));
-        reserve.setAutoRemove(false);
-        if (!reserve.open()) return premiere;
-        nouveau = reserve.fileName();
-        provisoires.chemins << nouveau;
-    }
+    // The new store is composed in the system's temporary folder and checked there; only its bytes
+    // then go to the store's file, by the program's one safe write.
+    const QTemporaryDir travail(QDir::tempPath() + QStringLiteral("/ulka-XXXXXX"));
+    if (!travail.isValid()) return premiere;
+    const QString nouveau = travail.filePath(QStringLiteral("n.ini"));
     {
         QSettings ecrit(nouveau, QSettings::IniFormat);
         for (auto it = contenu.cbegin(); it != contenu.cend(); ++it)
@@ -81,17 +68,15 @@ std::optional<QString> EcrireParRemplacement(QSettings& s, const std::vector<Val
         ecrit.sync();
         if (ecrit.status() == QSettings::AccessError) return premiere;
     }
-    const QString controle = nouveau + QStringLiteral(".controle");
-    provisoires.chemins << controle;
-    if (!QFile::link(nouveau, controle) && !QFile::copy(nouveau, controle)) return premiere;
+    const QString controle = travail.filePath(QStringLiteral("c.ini"));
+    if (!QFile::copy(nouveau, controle)) return premiere;
     {
         const QSettings relu(controle, QSettings::IniFormat);
         if (const auto cle = PremiereDifference(relu, valeurs)) return cle;
     }
-    // rename() replaces the old file in one step.
-    if (std::rename(QFile::encodeName(nouveau).constData(), QFile::encodeName(chemin).constData()) != 0)
+    QByteArray octets;
+    if (!LireFichier(nouveau, QFileInfo(nouveau).size(), octets) || !EcrireFichierAtomique(chemin, octets))
         return premiere;
-    provisoires.chemins.removeOne(nouveau);
     s.sync(); // the store now sees the new file
     return std::nullopt;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Writing values into a QSettings store so that a failed write leaves the previous store whole.
 //
-// A file store is written as a new file next to the old one, read back, and only then renamed
-// over it. Reading back matters: Qt 6.4 reports success after a short write (a full disc, a file
-// size limit), leaving a truncated file behind; and a QSettings reading the same path in the same
-// process is served from Qt's cache, not from the disc, so the check reads the new file under
-// another name.
+// A file store is composed as a new file in the system's temporary folder, read back, and only then
+// written over the store's file by the safe write that every file of the program uses. Reading back
+// matters: Qt 6.4 reports success after a short write (a full disc, a file size limit), leaving a
+// truncated file behind; and a QSettings reading the same path in the same process is served from
+// Qt's cache, not from the disc, so the check reads the new file under another name.
 
 #include <QSettings>
 #include <QString>

@@ -137,9 +137,9 @@ TEST_F(FichierSeance, MissingOrUnsafeEntriesNameNoFileAndLongPathsAreCut) {
     ASSERT_TRUE(LireSeance(fichier, rep, s));
     ASSERT_EQ(s.NbExos, 5);
     EXPECT_EQ(s.Chemin(1), Chemin(L("Seance1/Ex.exo")));
-    EXPECT_EQ(s.Chemin(2), rep + L("/")); // missing section
-    EXPECT_EQ(s.Chemin(3), rep + L("/")); // climbs out of the program folder
-    EXPECT_EQ(s.Chemin(4), rep + L("/")); // absolute
+    EXPECT_EQ(s.Chemin(2), QString()); // missing section
+    EXPECT_EQ(s.Chemin(3), QString()); // climbs out of the program folder
+    EXPECT_EQ(s.Chemin(4), QString()); // absolute
     EXPECT_EQ(s.Chemin(5).size(), LongueurCheminMax);
     EXPECT_EQ(s.Chemin(5), (rep + L("/") + QString::fromLatin1(long200)).left(128));
 }
@@ -180,4 +180,39 @@ TEST_F(FichierSeance, EntriesThatCannotBeStoredLeaveTheFileUntouched) {
     EXPECT_EQ(r.statut, Resultat::Erreur);
     EXPECT_TRUE(r.message.contains(L("caractères")));
     EXPECT_EQ(Contenu(fichier), avant);
+}
+
+TEST_F(FichierSeance, EmptyEntriesAreWrittenBackEmpty) {
+    const QString fichier = Chemin(L("vide.sea"));
+    ASSERT_TRUE(
+        test::Ecrire(fichier, "[General]\r\nNbExos=3\r\n[EXO1]\r\nChemin=a.exo\r\n[EXO3]\r\nChemin=\r\n"));
+    Seance s;
+    ASSERT_TRUE(LireSeance(fichier, rep, s));
+    ASSERT_EQ(s.NbExos, 3);
+    EXPECT_EQ(s.Chemin(2), QString()); // names no file, not the program folder
+    EXPECT_EQ(s.Chemin(3), QString());
+
+    const Resultat r = EcrireSeance(s, rep);
+    ASSERT_TRUE(r) << r.message.toStdString();
+    EXPECT_EQ(Contenu(fichier),
+              QByteArray("[General]\r\nNbExos=3\r\n[EXO1]\r\nChemin=a.exo\r\n[EXO3]\r\nChemin=\r\n"
+                         "\r\n[Avertissement]\r\nAttention=Ne jamais modifier ce fichier "
+                         "manuellement.\r\n\r\n[EXO2]\r\nChemin=\r\n"));
+    Seance relue;
+    ASSERT_TRUE(LireSeance(fichier, rep, relue));
+    EXPECT_EQ(relue.NbExos, 3);
+    EXPECT_EQ(relue.ExoChemins, s.ExoChemins);
+}
+
+TEST_F(FichierSeance, WriteFailureNamesTheFileOnItsOwnLine) {
+    const QString fichier = Chemin(L("pas de dossier/s.sea"));
+    Seance s = SeanceDe({"a.exo"}, fichier);
+    s.ExoCourant = 2;
+    const Resultat r = EcrireSeance(s, rep);
+    EXPECT_EQ(r.statut, Resultat::Erreur);
+    EXPECT_TRUE(r.message.startsWith(L("Ne peut écrire dans\n( ") + fichier + L(" )\n")))
+        << r.message.toStdString();
+    EXPECT_GT(r.message.size(), (L("Ne peut écrire dans\n( ") + fichier + L(" )\n")).size()); // and why
+    EXPECT_EQ(s.ExoCourant, 2);
+    EXPECT_FALSE(QFile::exists(fichier));
 }

@@ -2,18 +2,17 @@
 #include "engine/Derives.h"
 #include "shell/reglages/BornesReglages.h"
 #include "shell/reglages/Reglages.h"
+#include "tests/course/Outils.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cmath>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <numbers>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace ulka;
+using test::LimiteEcriture;
 using test::MagasinTemporaire;
 
 namespace {
@@ -114,26 +113,6 @@ QMap<QString, QString> ToutesValeurs(const MagasinTemporaire& m) {
         v[cle] = s->value(cle).toString();
     return v;
 }
-
-// Makes every write of this process fail past a few bytes, the way a full disc does; restores on exit.
-class LimiteEcriture {
-  public:
-    explicit LimiteEcriture(rlim_t octets) {
-        getrlimit(RLIMIT_FSIZE, &avant_);
-        ancien_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = avant_;
-        r.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~LimiteEcriture() {
-        setrlimit(RLIMIT_FSIZE, &avant_);
-        std::signal(SIGXFSZ, ancien_);
-    }
-
-  private:
-    rlimit avant_{};
-    void (*ancien_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -400,7 +379,7 @@ TEST(Reglages, UnwritableStoreReportsTheKeyAndKeepsTheOldValues) {
         auto s = abime.Ouvrir();
         ASSERT_NE(s->status(), QSettings::NoError);
         LimiteEcriture limite(10);
-        EXPECT_FALSE(SauveReglages(*s, d.banc, d.prefs));
+        EXPECT_EQ(SauveReglages(*s, d.banc, d.prefs).message, message);
     }
     EXPECT_EQ(abime.Contenu(), abimeAvant);
 
@@ -414,19 +393,32 @@ TEST(Reglages, UnwritableStoreReportsTheKeyAndKeepsTheOldValues) {
     EXPECT_EQ(fichier.Contenu(), QByteArray("pas un dossier"));
 }
 
-TEST(Reglages, ReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+TEST(Reglages, ReadOnlyFolderTakesAWritableStoreButKeepsAReadOnlyOne) {
+    if (test::SuperUtilisateur()) GTEST_SKIP() << test::RaisonSuperUtilisateur;
     MagasinTemporaire m;
     const Lu d = Differents();
     ASSERT_TRUE(Sauver(m, d.banc, d.prefs));
     const QByteArray avant = m.Contenu();
     QFile::setPermissions(m.dossier.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+    // The store itself is writable: it is written in place.
+    const Resultat ecrit = Sauver(m, Banc{}, Preferences{});
+    EXPECT_TRUE(ecrit) << ecrit.message.toStdString();
+    EXPECT_EQ(Lire(m).prefs, Preferences{});
+    EXPECT_EQ(Lire(m).banc.Positions, PositionsFenetres{});
+    const QByteArray apres = m.Contenu();
+    EXPECT_NE(apres, avant);
+
+    // A read-only store in a read-only folder stays as it is.
     QFile::setPermissions(m.chemin, QFile::ReadOwner);
-    const Resultat r = Sauver(m, Banc{}, Preferences{});
+    const Resultat r = Sauver(m, d.banc, d.prefs);
     QFile::setPermissions(m.dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(r);
-    EXPECT_TRUE(r.message.startsWith(QStringLiteral("Erreur de création de la clé ")));
-    EXPECT_EQ(m.Contenu(), avant);
+    EXPECT_EQ(r.message,
+              QStringLiteral("Erreur de création de la clé Software\\Tamrick\\Ulka\\UlkaOscillo\\Fenetres"));
+    EXPECT_EQ(m.Contenu(), apres);
+    EXPECT_EQ(QDir(m.dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("reglages.ini")});
 }
 
 TEST(Reglages, UserStoreLivesUnderTheProgramsKey) {
@@ -456,6 +448,14 @@ TEST(Reglages, SavingKeepsKeysItDoesNotKnow) {
     EXPECT_EQ(s->value("Autre/Note").toString(), QStringLiteral("bonjour"));
     EXPECT_EQ(s->value("Oscillo/AncienneCle").toString(), QStringLiteral("7"));
     EXPECT_EQ(s->value("Oscillo/ChoixCanal").toString(), QStringLiteral("2"));
-    // No working file is left beside the store.
-    EXPECT_EQ(QDir(m.dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("reglages.ini")});
+    // No working file is left beside the store, nor where the new store was composed.
+    EXPECT_EQ(QDir(m.dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("reglages.ini")});
+    QTemporaryDir provisoire;
+    {
+        test::TemporairesDans redirection(provisoire.path());
+        ASSERT_TRUE(Sauver(m, Banc{}, Preferences{}));
+    }
+    EXPECT_EQ(QDir(provisoire.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{});
 }
