@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -308,6 +309,28 @@ class TestMainF : public QObject {
                 }
             }
         }
+    }
+
+    // The help pages say what the program does: switched off, the scope keeps only its graticule; the
+    // fine-adjust bar answers the keyboard.
+    void HelpPagesMatchTheProgram() {
+        BancPrincipal b;
+        TScopeF& scope = *b.p.app->ScopeF();
+        QTest::mouseClick(scope.OnBout, Qt::LeftButton);
+        QTest::mouseClick(scope.OnBout, Qt::LeftButton);
+        QVERIFY(!b.p.app->Ctx().banc.Etat.OnFlag);
+        QCOMPARE(scope.Ecrans().BitmapEcran(), scope.Ecrans().BitmapGraticule());
+        const auto texte = [](const char* page) {
+            QFile f(QStringLiteral(":/aide/%1.html").arg(QLatin1String(page)));
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        };
+        const QString oscillo = texte("Oscillo");
+        QVERIFY(!oscillo.isEmpty());
+        QVERIFY(!oscillo.contains(QStringLiteral("figé")));
+        QVERIFY(oscillo.contains(QStringLiteral("il ne reste que le quadrillage")));
+        const QString potar = texte("POTAR");
+        for (const char* touche : {"flèche droite", "flèche gauche", "Page suivante", "Début"})
+            QVERIFY2(potar.contains(QString::fromUtf8(touche)), touche);
     }
 
     void RestrictionGroupsLockTheirControls() {
