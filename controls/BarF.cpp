@@ -118,6 +118,13 @@ void TBarF::Preparer(QWidget* control, int x, int y) {
     barActif_ = true;
 }
 
+void TBarF::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The keys act on the bar at once, without a click on it first.
+    activateWindow();
+    bar_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void TBarF::OuvrirReglage(QWidget* control, int x, int y) {
     Preparer(control, x, y);
     exec();

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -226,7 +227,7 @@ class TestScopeF : public QObject {
         b.f().show();
         QVERIFY(QTest::qWaitForWindowExposed(&b.f()));
         bool vu = false;
-        QTimer::singleShot(0, [&] {
+        const auto verifier = [&] {
             vu = true;
             QCOMPARE(b.bar.BarCible(), 10);
             QCOMPARE(b.bar.Bar()->minimum(), -100);
@@ -236,7 +237,21 @@ class TestScopeF : public QObject {
             b.bar.Bar()->setValue(30);
             QCOMPARE(b.e.TriggerLevel, 30);
             QCOMPARE(b.f().LevelCom->Position(), 30);
-            b.bar.accept();
+            // From zero, ten presses of Right raise the level by ten; Left lowers it again. The keys go
+            // to the bar as soon as it opens.
+            QTest::mouseClick(b.bar.CentreBout(), Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowActive(&b.bar));
+            QCOMPARE(QApplication::focusWidget(), b.bar.Bar());
+            for (int i = 0; i < 10; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QCOMPARE(b.e.TriggerLevel, 10);
+            QCOMPARE(b.f().LevelCom->Position(), 10);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+            QCOMPARE(b.e.TriggerLevel, 9);
+        };
+        QTimer::singleShot(0, [&] {
+            verifier();
+            b.bar.accept(); // whatever the checks said: the modal bar must close
         });
         const QPoint clic(18, 18);
         QTest::mousePress(b.f().LevelCom, Qt::LeftButton, {}, clic);

@@ -117,6 +117,12 @@ class TestGBF : public QObject {
             QCOMPARE(b.bar.windowTitle(), QStringLiteral(" Amplitude du signal B"));
             b.bar.Bar()->setValue(1000);
             QCOMPARE(b.e.UmB, 1000000);
+            // Right raises by 25 mV, Page Up lowers by 100 mV.
+            QTest::keyClick(b.bar.Bar(), Qt::Key_Right);
+            QCOMPARE(b.e.UmB, 1025000);
+            QTest::keyClick(b.bar.Bar(), Qt::Key_PageUp);
+            QCOMPARE(b.e.UmB, 925000);
+            QCOMPARE(b.b->AmpliCom->Position(), 925);
             b.bar.accept();
         });
         QTest::mousePress(b.b->AmpliCom, Qt::LeftButton, {}, QPoint(18, 18));
