@@ -4,10 +4,11 @@
 
 #include "FiltreBulles.h"
 
-#include "instruments/gbf/GBF.h"
-#include "scope/ScopeF.h"
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
+#include "instruments/gbf/GBF.h"
+#include "scope/ScopeF.h"
 #include "shell/aide/ServiceAide.h"
 #include "shell/utilitaires/Constantes.h"
 
@@ -39,6 +40,7 @@ QFrame* Separateur(QWidget* parent, int x) {
 TMainF::TMainF(Contexte& contexte, ServicesPrincipal services, QWidget* parent)
     : QMainWindow(parent), c_(contexte), services_(std::move(services)) {
     setFont(PolicePanneau(11));
+    PreparerFenetreBanc(*this);
     CreerOutils();
     CreerMenus();
     Connecter();

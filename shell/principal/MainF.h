@@ -126,6 +126,7 @@ class TMainF : public QMainWindow {
     ServicesPrincipal services_;
     QProcess* calculatrice_ = nullptr;
     QObject* filtreBulles_;
+    bool premierAffichageFait_ = false;
 };
 
 } // namespace ulka

@@ -211,6 +211,9 @@ void TMainF::closeEvent(QCloseEvent* ev) {
 
 void TMainF::showEvent(QShowEvent* ev) {
     QMainWindow::showEvent(ev);
+    // A restore from minimised is a show too: the layout and connections are applied once per run.
+    if (premierAffichageFait_) return;
+    premierAffichageFait_ = true;
     RestaureDisposition();
     AfficherConnexions();
     if (fenetres.scope) fenetres.scope->show();
