@@ -68,19 +68,50 @@ void Echantillonner(EtatBanc& e, bool voieA, double debut, double pas, int n, bo
     }
 }
 
+// ADD with two sines of one frequency: the sum is itself a sine, so its band is exact. Point i keeps
+// in MinA/MinB the two channels' values where the sum is lowest over its span (an end, or the sum's
+// trough), in MaxA/MaxB where it is highest: A - B of one signal stays a flat line.
+void BandesSommeSinusoidale(EtatBanc& e, double debut, double pas, int n) {
+    const auto somme = [&e](std::int32_t a, std::int32_t b) {
+        return a / e.MicroVoltsPixelA + b / e.MicroVoltsPixelB;
+    };
+    double t = debut;
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double suivant = t + pas;
+        std::int32_t basA = e.EchantillonsA[k], basB = e.EchantillonsB[k], hautA = basA, hautB = basB;
+        const auto inclure = [&](std::int32_t a, std::int32_t b) {
+            if (somme(a, b) < somme(basA, basB)) basA = a, basB = b;
+            if (somme(a, b) > somme(hautA, hautB)) hautA = a, hautB = b;
+        };
+        if (i + 1 < n)
+            inclure(e.EchantillonsA[k + 1], e.EchantillonsB[k + 1]);
+        else
+            inclure(TensionVoieA(e, suivant), TensionVoieB(e, suivant));
+        const InstantsSomme extremes = InstantsExtremesSomme(e, t, suivant);
+        for (double instant : {extremes.crete, extremes.creux})
+            if (instant == instant) inclure(TensionVoieA(e, instant), TensionVoieB(e, instant));
+        e.MinA[k] = basA, e.MinB[k] = basB, e.MaxA[k] = hautA, e.MaxB[k] = hautB;
+        t = suivant;
+    }
+}
+
 // Samples the displayed channels at n points from `debut`, `pas` apart, as bands where that step
 // spans more than half a period of a displayed wave. In ADD both channels' extremes are kept when
-// either aliases: the sum's band is the sum of the two channels' bands. That encloses every value
-// of the sum, and is its exact extent when the two reach their extremes together (it is wider when
-// they never do, as with one frequency on both channels out of phase).
+// either aliases, and the sum's band is the sum of the two channels' bands: that encloses every value
+// of the sum, and is its exact extent when the two reach their extremes together, as when one of them
+// barely moves over a column. Two sines of one frequency are summed exactly instead (their peaks may
+// never meet: out of phase they cancel).
 void EchantillonnerVoies(EtatBanc& e, double debut, double pas, int n) {
     const bool replieA = AfficheA(e) && VoieAlternativeA(e) && pas > 0.5 * e.PeriodeA;
     const bool replieB = AfficheB(e) && VoieAlternativeB(e) && pas > 0.5 * e.PeriodeB;
     const bool somme = e.ChoixCanal == CanalAdd;
     e.BandeA = somme ? replieA || replieB : replieA;
     e.BandeB = !somme && replieB;
-    if (AfficheA(e)) Echantillonner(e, true, debut, pas, n, e.BandeA);
-    if (AfficheB(e)) Echantillonner(e, false, debut, pas, n, e.BandeB || (somme && e.BandeA));
+    const bool sinusoidale = somme && e.BandeA && SommeSinusoidale(e);
+    if (AfficheA(e)) Echantillonner(e, true, debut, pas, n, e.BandeA && !sinusoidale);
+    if (AfficheB(e)) Echantillonner(e, false, debut, pas, n, e.BandeB || (somme && e.BandeA && !sinusoidale));
+    if (sinusoidale) BandesSommeSinusoidale(e, debut, pas, n);
 }
 
 } // namespace

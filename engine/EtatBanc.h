@@ -104,7 +104,7 @@ struct EtatBanc {
     // as the band the signal covers between its time and the next point's. BandeA: the A trace (the sum
     // in ADD) is drawn as bands; BandeB: the B trace. MinA/MaxA, MinB/MaxB: the extremes per point, in
     // microvolts. In ADD, the sum's band runs from the scaled sum of MinA and MinB to that of MaxA and
-    // MaxB (see CalculerBandes).
+    // MaxB (see EchantillonnerVoies).
     bool BandeA = false, BandeB = false;
     std::vector<std::int32_t> MinA = std::vector<std::int32_t>(NbEchantillonsMin, 0);
     std::vector<std::int32_t> MaxA = std::vector<std::int32_t>(NbEchantillonsMin, 0);

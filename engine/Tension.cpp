@@ -95,13 +95,17 @@ std::int32_t Tension(const EtatBanc& e, const Voie& v, double t) {
     return Sortie(e, v, Onde(e, v, t));
 }
 
-// Whether phase `phase` (a fraction of a cycle) comes round strictly between cycle counts c1 and c2.
-bool Passe(double c1, double c2, double phase) {
-    if (!(c2 > c1)) return false;
-    if (c2 - c1 >= 1.0) return true;
+// Cycles from c1 until phase `phase` (a fraction of a cycle) next comes round, in (0, 1].
+double Ecart(double c1, double phase) {
     double ecart = phase - (c1 - std::floor(c1));
     if (ecart <= 0) ecart += 1.0;
-    return ecart < c2 - c1;
+    return ecart;
+}
+
+// Whether phase `phase` comes round strictly between cycle counts c1 and c2.
+bool Passe(double c1, double c2, double phase) {
+    if (!(c2 > c1)) return false;
+    return c2 - c1 >= 1.0 || Ecart(c1, phase) < c2 - c1;
 }
 
 double Phase(double x) {
@@ -168,6 +172,24 @@ bool Alternative(const Voie& v) {
 }
 
 } // namespace
+
+bool SommeSinusoidale(const EtatBanc& e) {
+    return e.TypeWaveA == WaveSinus && e.TypeWaveB == WaveSinus && e.FreqA == e.FreqB &&
+           Alternative(VoieDe(e, true)) && Alternative(VoieDe(e, false));
+}
+
+InstantsSomme InstantsExtremesSomme(const EtatBanc& e, double t1, double t2) {
+    // a sin x + b sin(x + phi) = R sin(x + psi): the crest where x + psi is a quarter turn.
+    const double a = e.UmA / e.MicroVoltsPixelA;
+    const double b = (e.MoinsYBFlag ? -1.0 : 1.0) * e.UmB / e.MicroVoltsPixelB;
+    const double psi = std::atan2(b * std::sin(e.DephaseB), a + b * std::cos(e.DephaseB));
+    const double c1 = e.FreqA * t1, c2 = e.FreqA * t2;
+    auto instant = [&](double phase) {
+        return Passe(c1, c2, phase) ? t1 + Ecart(c1, phase) / e.FreqA
+                                    : std::numeric_limits<double>::quiet_NaN();
+    };
+    return {instant(Phase(0.25 - psi / DeuxPi)), instant(Phase(0.75 - psi / DeuxPi))};
+}
 
 std::int32_t TensionVoieA(const EtatBanc& e, double t) {
     return Tension(e, VoieDe(e, true), t);

@@ -28,6 +28,15 @@ struct Plage {
 Plage ExtremesInterieursA(const EtatBanc& e, double t1, double t2);
 Plage ExtremesInterieursB(const EtatBanc& e, double t1, double t2);
 
+// ADD with two sines of one frequency: the sum the screen draws (each channel scaled to pixels) is
+// itself a sine. When its crest (trough) comes strictly inside (t1, t2), the instant it does, else NaN.
+// Only meaningful when SommeSinusoidale holds.
+struct InstantsSomme {
+    double crete, creux;
+};
+bool SommeSinusoidale(const EtatBanc& e);
+InstantsSomme InstantsExtremesSomme(const EtatBanc& e, double t1, double t2);
+
 // The channel's voltage repeats with its period (a wave is connected and reaches the screen); a flat
 // channel has no period that a column could span.
 bool VoieAlternativeA(const EtatBanc& e);

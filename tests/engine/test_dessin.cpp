@@ -499,6 +499,51 @@ TEST(Bandes, AddShowsTheSumsBandAndXyKeepsItsFigure) {
     EXPECT_EQ(droite, 175);
 }
 
+TEST(Bandes, AddOfTwoSinesOfOneFrequencyIsTheirExactSum) {
+    Scene s;
+    s.e = BancPret(6, 4);
+    s.ecran.DessinerGraticule(s.e);
+    SinusA(s.e, 2000000, 50000);
+    SinusB(s.e, 2000000, 50000);
+    s.e.ChoixCanal = CanalAdd;
+    s.e.OnFlag = true;
+    s.e.MoinsYBFlag = true; // A - B of one signal: nothing but the zero line
+    s.Rafraichir(36000.0);
+    ASSERT_TRUE(s.e.BandeA);
+    for (int x = 1; x < 249; ++x)
+        ASSERT_EQ(Rangees(s.ecran.BitmapEcran(), x, VertPlein), std::vector<int>{100}) << x;
+    // A quarter period apart, 2 V and 1.4 V: the sum peaks at 25 x sqrt(2^2 + 1.4^2) = 61 pixels.
+    s.e.MoinsYBFlag = false;
+    s.e.DephaseB = M_PI / 2;
+    s.e.UmB = 1400000;
+    s.Rafraichir(36000.0);
+    std::vector<int> bande(123);
+    std::iota(bande.begin(), bande.end(), 100 - 61);
+    for (int x = 1; x < 249; ++x)
+        ASSERT_EQ(Rangees(s.ecran.BitmapEcran(), x, VertPlein), bande) << x;
+    // 3 kHz, 0.6 period per column: each column's band is the sum's own extent over its span.
+    SinusA(s.e, 2000000, 3000);
+    SinusB(s.e, 1400000, 3000);
+    s.e.DephaseB = 2.2;
+    s.Rafraichir(36000.0);
+    const double debut = ChercherDeclenchement(s.e, 36000.0);
+    double t = debut;
+    for (int i = 0; i < 248; ++i) {
+        int haut = 1000, bas = -1000;
+        for (int j = 0; j <= 2000; ++j) {
+            const double u = t + s.e.PasTemps * j / 2000.0;
+            const int y = 100 - Nint(TensionVoieA(s.e, u) / s.e.MicroVoltsPixelA +
+                                     TensionVoieB(s.e, u) / s.e.MicroVoltsPixelB);
+            haut = std::min(haut, y), bas = std::max(bas, y);
+        }
+        const std::vector<int> r = Rangees(s.ecran.BitmapEcran(), i + 1, VertPlein);
+        ASSERT_FALSE(r.empty()) << i;
+        EXPECT_EQ(r.front(), haut) << i;
+        EXPECT_EQ(r.back(), bas) << i;
+        t += s.e.PasTemps;
+    }
+}
+
 TEST(Bandes, TheSlowSweepShowsBandsToo) {
     Scene s;
     s.e = BancPret(2, 4); // 0.1 s/div: 0.41 ms between points
