@@ -26,8 +26,7 @@ class TCouleurF : public QDialog {
     int Selection() const { return selection_; }
     int Resultat() const { return resultat_; }
 
-    class Palette;
-    Palette* zAffiche;
+    QWidget* zAffiche; // the palette's paint box
     QPushButton *AnnulBout, *AideBout, *OkBout;
     QTimer* PointiTimer;
 
@@ -37,6 +36,7 @@ class TCouleurF : public QDialog {
     void hideEvent(QHideEvent* ev) override;
 
   private:
+    class Palette;
     void DessinerPalette();
     void DessinerCadre();
     void Choisir(QPoint position);
