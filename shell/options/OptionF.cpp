@@ -6,6 +6,10 @@
 
 #include "shell/sons/CatalogueSons.h"
 
+#include "controls/CouleursPanneau.h"
+#include "controls/Images.h"
+#include "controls/Polices.h"
+
 #include "engine/Couleurs.h"
 
 #include <QCheckBox>
@@ -51,6 +55,12 @@ TOptionF::TOptionF(EtatBanc& banc, Preferences& prefs, ServicesOptions services,
       e_(banc), p_(prefs), services_(std::move(services)) {
     setWindowTitle(QStringLiteral(" Options du logiciel"));
     setFixedSize(365, 252);
+    setFont(PolicePanneau(11));
+    // The password labels are greyed while unprotected: they must stay readable on the panel grey.
+    QPalette p = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, CouleurTexteGris(p));
+    setPalette(p);
     Classeur = new QTabWidget(this);
     Classeur->setGeometry(2, 2, 360, 216);
     PTab = new QWidget;
@@ -109,17 +119,18 @@ void TOptionF::CreerPilotage() {
         Case(PilotageTab, 160, QStringLiteral(" Afficher les astuces du jour en mode piloté"));
     Logo = new QLabel(PilotageTab);
     Logo->setGeometry(180, 52, 166, 81);
-    Logo->setPixmap(QPixmap(QStringLiteral(":/images/LOGO.png")).copy(0, 0, 166, 81));
+    Logo->setPixmap(
+        ImageTransparente(QStringLiteral("LOGO"), palette().color(QPalette::Button)).copy(0, 0, 166, 81));
 }
 
 void TOptionF::CreerCouleurs() {
     GroupeCouleurs = new QGroupBox(QStringLiteral(" Couleurs "), CouleursTab);
-    GroupeCouleurs->setGeometry(6, 2, 170, 144);
+    GroupeCouleurs->setGeometry(6, 2, 170, 126);
     const std::array<const char*, 6> textes{" Trace voie A", " Trace voie B",    " Fond de l'écran",
                                             " Grille",       "Bords de l'écran", " Etiquettes"};
     std::array<PastilleCouleur*, 6> pastilles{};
     for (std::size_t i = 0; i < textes.size(); ++i) {
-        const int y = 20 + 20 * static_cast<int>(i);
+        const int y = 18 + 20 * static_cast<int>(i);
         radios_[i] = new QRadioButton(QString::fromUtf8(textes[i]), GroupeCouleurs);
         radios_[i]->move(8, y);
         radios_[i]->adjustSize();
@@ -144,7 +155,7 @@ void TOptionF::CreerCouleurs() {
     DefautBout = Bouton(CouleursTab, QRect(186, 44, 160, 25), QStringLiteral("&Couleurs par défaut"));
     AdapteBout = Bouton(CouleursTab, QRect(186, 78, 160, 25), QStringLiteral("&Adapter à l'impression"));
     DegradeBox = new DegradeTraces(e_, CouleursTab);
-    DegradeBox->setGeometry(6, 150, 200, 40);
+    DegradeBox->setGeometry(6, 136, 200, 40);
 }
 
 void TOptionF::CreerSons() {
@@ -162,6 +173,7 @@ void TOptionF::CreerSons() {
     for (QListWidget* l : {EventListe, SonsListe}) {
         l->setPalette(fond);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     ApercuBout = Bouton(SonsTab, QRect(180, 160, 166, 25), QStringLiteral("&Aperçu sonore"));
 }
