@@ -34,31 +34,25 @@ std::int32_t ValeurEfficace(const EtatBanc& e, const Voie& v, bool voieA) {
     }
 }
 
-std::int32_t ValeurInstantanee(const EtatBanc& e, bool voieA) {
-    // The channel fields only, on a record of its own: the caller's record is never touched.
-    EtatBanc entree;
-    entree.UmA = e.UmA;
-    entree.UmB = e.UmB;
-    entree.UmContA = e.UmContA;
-    entree.UmContB = e.UmContB;
-    entree.FreqA = e.FreqA;
-    entree.FreqB = e.FreqB;
-    entree.PeriodeA = e.PeriodeA;
-    entree.PeriodeB = e.PeriodeB;
-    entree.TypeWaveA = e.TypeWaveA;
-    entree.TypeWaveB = e.TypeWaveB;
-    entree.DephaseB = e.DephaseB;
-    entree.SeuilDiode = e.SeuilDiode;
-    entree.CouplA = CouplageDC;
-    entree.CouplB = CouplageDC;
-    entree.MoinsYBFlag = false;
-    entree.AjoutContinuFlag = true;
-    return voieA ? TensionVoieA(entree, e.TempsCourant) : TensionVoieB(entree, e.TempsCourant);
+std::int32_t ValeurInstantanee(EtatBanc& e, bool voieA) {
+    // The input as the meter sees it, for this one computation; the record is put back as it was
+    // (no copy: this runs on the refresh path, which allocates nothing).
+    const std::int32_t couplA = e.CouplA, couplB = e.CouplB;
+    const bool moinsYB = e.MoinsYBFlag, ajoutContinu = e.AjoutContinuFlag;
+    e.CouplA = e.CouplB = CouplageDC;
+    e.MoinsYBFlag = false;
+    e.AjoutContinuFlag = true;
+    const std::int32_t v = voieA ? TensionVoieA(e, e.TempsCourant) : TensionVoieB(e, e.TempsCourant);
+    e.CouplA = couplA;
+    e.CouplB = couplB;
+    e.MoinsYBFlag = moinsYB;
+    e.AjoutContinuFlag = ajoutContinu;
+    return v;
 }
 
 } // namespace
 
-std::int32_t MesureVoltmetre(const EtatBanc& e, std::int32_t etatVoltmetre, bool modeContinu,
+std::int32_t MesureVoltmetre(EtatBanc& e, std::int32_t etatVoltmetre, bool modeContinu,
                              std::int32_t precedente) {
     using C = ConstantesVoltmetre;
     if (!e.OnFlag) return 0;

@@ -27,8 +27,9 @@ struct ConstantesVoltmetre {
 // The new reading in microvolts. `precedente` is kept when the voltmeter measures no channel; the
 // oscilloscope switched off gives 0. A slow signal in DC mode is read at TempsCourant as the
 // channel's input carries it: DC coupling, and channel B's display inversion left out (the meter
-// is wired to the input, not to the screen). The bench record is left as it was.
-std::int32_t MesureVoltmetre(const EtatBanc& e, std::int32_t etatVoltmetre, bool modeContinu,
+// is wired to the input, not to the screen). The bench record is left as it was (those fields are
+// switched for the one computation and put back).
+std::int32_t MesureVoltmetre(EtatBanc& e, std::int32_t etatVoltmetre, bool modeContinu,
                              std::int32_t precedente);
 
 // What the four-digit display shows for a reading.

@@ -25,10 +25,10 @@ void Signal(EtatBanc& e, bool voieA, std::int32_t type, std::int32_t um, std::in
     (voieA ? e.PeriodeA : e.PeriodeB) = 1.0 / freq;
 }
 
-std::int32_t DC(const EtatBanc& e, std::int32_t voie) {
+std::int32_t DC(EtatBanc& e, std::int32_t voie) {
     return MesureVoltmetre(e, voie, true, -7);
 }
-std::int32_t AC(const EtatBanc& e, std::int32_t voie) {
+std::int32_t AC(EtatBanc& e, std::int32_t voie) {
     return MesureVoltmetre(e, voie, false, -7);
 }
 
@@ -117,6 +117,7 @@ TEST(Voltmetre, SlowSignalInDcIsFollowedAtTheLatestRefresh) {
     e.MoinsYBFlag = true;
     e.TempsCourant = 36000.125;
     EXPECT_EQ(DC(e, VoltmetreVoieB), 2300000);
+    EXPECT_TRUE(e.MoinsYBFlag);
 }
 
 TEST(Voltmetre, OffScopeReadsZeroAndNoChannelKeepsTheReading) {
