@@ -2,6 +2,7 @@
 
 #include "PaletteCouleurs.h"
 
+#include "controls/Polices.h"
 #include "engine/Couleurs.h"
 
 #include <QFrame>
@@ -33,6 +34,7 @@ TCouleurF::TCouleurF(std::function<void(const QString&)> ouvrirAide, QWidget* pa
       ouvrirAide_(std::move(ouvrirAide)) {
     setWindowTitle(QStringLiteral(" Choix d'une couleur"));
     setFixedSize(234, 97);
+    setFont(PolicePanneau(11));
     zAffiche = new Palette(this);
     zAffiche->setGeometry(5, 4, 224, 56);
     auto* biseau = new QFrame(this);
