@@ -165,6 +165,7 @@ void TChronoF::showEvent(QShowEvent* ev) {
     QWidget::showEvent(ev);
     if (ev->spontaneous()) return; // restored, not opened
     chronoFlag_ = true;
+    AppliqueDroits(); // the rights in force may have changed while the window was hidden
     m_.Ouvrir(chrono_.intervalle ? chrono_.intervalle() : m_.IntervalleAlarme);
     AfficherIntervalle();
     Rougir(false);

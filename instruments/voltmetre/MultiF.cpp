@@ -119,6 +119,7 @@ void TMultiF::AppliqueDroits() {
 
 void TMultiF::showEvent(QShowEvent* ev) {
     QWidget::showEvent(ev);
+    AppliqueDroits(); // the rights in force may have changed while the window was hidden
     MiseAJour();
 }
 

@@ -156,7 +156,9 @@ class TestChronoF : public QObject {
         QVERIFY(!b.f->Chrono()->isActive());
         QVERIFY(!b.chronoFlag);
         QCOMPARE(b.fermetures, 1);
-        b.f->show(); // each opening starts again from zero
+        b.droits.VVolt = false; // an exercise that keeps the stopwatch open
+        b.f->show();            // each opening starts again from zero
+        QVERIFY(!b.f->closeBout->isEnabled());
         QCOMPARE(b.f->Modele().Dixiemes, 0);
         QVERIFY(!b.f->Modele().Marche);
     }

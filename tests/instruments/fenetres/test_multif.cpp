@@ -132,6 +132,9 @@ class TestMultiF : public QObject {
         b.f->AppliqueDroits();
         QVERIFY(b.f->CloseBout->isEnabled());
         QVERIFY(!b.f->AideBout->isEnabled());
+        b.droits.ToutAutoriser(); // back to free mode while hidden: showing applies it
+        b.f->show();
+        QVERIFY(b.f->AideBout->isEnabled());
     }
 };
 
