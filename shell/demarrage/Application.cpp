@@ -2,12 +2,16 @@
 
 #include "InstanceUnique.h"
 
+#include "instruments/chrono/ChronoF.h"
 #include "instruments/gbf/GBF.h"
 #include "instruments/phase/PhaseF.h"
+#include "instruments/voltmetre/MultiF.h"
 #include "controls/BarF.h"
 #include "scope/ScopeF.h"
 #include "shell/aide/AideFenetre.h"
+#include "shell/couleurs/CouleurF.h"
 #include "shell/messages/BoitesMessages.h"
+#include "shell/options/OptionF.h"
 #include "shell/principal/MainF.h"
 #include "shell/reglages/MagasinReglages.h"
 #include "shell/reglages/Reglages.h"
@@ -33,6 +37,10 @@ Application::~Application() {
     // Reverse order of creation; the oscilloscope's destruction writes the settings.
     gbfB_.reset();
     gbfA_.reset();
+    chronoF_.reset();
+    multiF_.reset();
+    couleurF_.reset();
+    optionF_.reset();
     phaseF_.reset();
     barF_.reset();
     scopeF_.reset();
@@ -74,6 +82,9 @@ bool Application::Demarrer() {
                            "touche du clavier."),
             ChoixBoutons::OK);
     };
+    principal.ouvrirOptions = [this](int page) {
+        if (optionF_) optionF_->Ouvrir(page);
+    };
     mainF_ = std::make_unique<TMainF>(c_, principal);
     ordre_ << QStringLiteral("TMainF");
 
@@ -82,6 +93,9 @@ bool Application::Demarrer() {
     scope.ouvrirAide = [this](const QString& sujet) { aide_->OuvrirAide(sujet); };
     scope.fermerAide = [this] { aide_->FermerAide(); };
     scope.voltmetreBranche = [this] { return c_.banc.Connexion.EtatVoltmetre != 0; };
+    scope.majVoltmetre = [this] {
+        if (multiF_ && multiF_->isVisible()) multiF_->Mesure();
+    };
     scope.sauverReglages = [this] { SauverReglages(); };
     scope.fermetureAutorisee = [this] { return c_.QuitteFlag; };
     scopeF_ = std::make_unique<TScopeF>(c_.banc.Etat, scope);
@@ -99,6 +113,33 @@ bool Application::Demarrer() {
     phaseF_ = std::make_unique<TPhaseF>(c_.banc.Etat, c_.banc.GbfA, c_.banc.GbfB, instrument);
     ordre_ << QStringLiteral("TPhaseF");
 
+    ServicesOptions options;
+    options.messages = messages_;
+    options.sons = sons_;
+    options.ouvrirAide = [this](const QString& sujet) { aide_->OuvrirAide(sujet); };
+    options.choixCouleur = [this](Couleur c) { return couleurF_ ? couleurF_->ChoixCouleur(c) : c; };
+    options.appliqueOptions = [this] { mainF_->AppliqueOptions(); };
+    options.fondListe = c_.CouleurFondListe;
+    optionF_ = std::make_unique<TOptionF>(c_.banc.Etat, c_.prefs, options);
+    ordre_ << QStringLiteral("TOptionF");
+
+    couleurF_ = std::make_unique<TCouleurF>([this](const QString& sujet) { aide_->OuvrirAide(sujet); });
+    ordre_ << QStringLiteral("TCouleurF");
+
+    multiF_ = std::make_unique<TMultiF>(c_.banc.Etat, c_.banc.Connexion, c_.ModeContinu, c_.banc.Droits,
+                                        instrument, [this] { mainF_->MajOutils(); });
+    ordre_ << QStringLiteral("TMultiF");
+
+    ServicesChrono chrono;
+    chrono.horloge = options_.horloge;
+    chrono.jouerSon = [this](int son) { sons_->JoueSon(son); };
+    chrono.sonAlarme = [this] { return static_cast<int>(c_.prefs.AlarmeSon); };
+    chrono.intervalle = [this] { return c_.prefs.IntervalleAlarme; };
+    chrono.intervalleChange = [this](std::int32_t dixiemes) { c_.prefs.IntervalleAlarme = dixiemes; };
+    chrono.fermee = [this] { mainF_->MajOutils(); };
+    chronoF_ = std::make_unique<TChronoF>(c_.banc.Connexion.ChronoFlag, c_.banc.Droits, instrument, chrono);
+    ordre_ << QStringLiteral("TChronoF");
+
     gbfA_ = std::make_unique<TGBF>(c_.banc.GbfA, c_.banc.Etat, c_.banc.Droits, true, *barF_, instrument);
     ordre_ << QStringLiteral("TGBF A");
     gbfB_ = std::make_unique<TGBF>(c_.banc.GbfB, c_.banc.Etat, c_.banc.Droits, false, *barF_, instrument);
@@ -109,6 +150,8 @@ bool Application::Demarrer() {
     mainF_->fenetres.scope = scopeF_.get();
     mainF_->fenetres.gbfA = gbfA_.get();
     mainF_->fenetres.gbfB = gbfB_.get();
+    mainF_->fenetres.multi = multiF_.get();
+    mainF_->fenetres.chrono = chronoF_.get();
     mainF_->show();
     return true;
 }

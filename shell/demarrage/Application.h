@@ -18,8 +18,12 @@ class ServiceAide;
 class ServiceMessages;
 class ServiceSon;
 class TBarF;
+class TChronoF;
+class TCouleurF;
 class TGBF;
 class TMainF;
+class TMultiF;
+class TOptionF;
 class TPhaseF;
 class TScopeF;
 
@@ -47,6 +51,10 @@ class Application {
     TScopeF* ScopeF() const { return scopeF_.get(); }
     TBarF* BarF() const { return barF_.get(); }
     TPhaseF* PhaseF() const { return phaseF_.get(); }
+    TOptionF* OptionF() const { return optionF_.get(); }
+    TCouleurF* CouleurF() const { return couleurF_.get(); }
+    TMultiF* MultiF() const { return multiF_.get(); }
+    TChronoF* ChronoF() const { return chronoF_.get(); }
     TGBF* GbfA() const { return gbfA_.get(); }
     TGBF* GbfB() const { return gbfB_.get(); }
     // Class names of the windows in the order they were created.
@@ -71,6 +79,10 @@ class Application {
     std::unique_ptr<TScopeF> scopeF_;
     std::unique_ptr<TBarF> barF_;
     std::unique_ptr<TPhaseF> phaseF_;
+    std::unique_ptr<TOptionF> optionF_;
+    std::unique_ptr<TCouleurF> couleurF_;
+    std::unique_ptr<TMultiF> multiF_;
+    std::unique_ptr<TChronoF> chronoF_;
     std::unique_ptr<TGBF> gbfA_, gbfB_;
 };
 

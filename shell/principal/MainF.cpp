@@ -209,10 +209,9 @@ void TMainF::CreerMenus() {
     AideMenu->addSeparator();
     ProposMenu = action(AideMenu, QStringLiteral("A &propos de"));
 
-    // Windows of the course system, the options, tips and printing are not part of this program yet: their
+    // Windows of the course system, tips and printing are not part of this program yet: their
     // items stay disabled (an action's data marks its window as present).
-    for (QAction* a : {BuildMenu, SeanceMenu, CompactMenu, SearchMenu, PrinterMenu, PreferencesMenu,
-                       PilotageMenu, CouleursMenu, SonsMenu, TipMenu}) {
+    for (QAction* a : {BuildMenu, SeanceMenu, CompactMenu, SearchMenu, PrinterMenu, TipMenu}) {
         a->setData(false);
         a->setEnabled(false);
     }

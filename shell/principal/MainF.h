@@ -40,6 +40,8 @@ struct ServicesPrincipal {
     std::function<void()> ouvrirPilote;   // piloted-mode dialog, when it exists
     std::function<void()> aPropos;        // about window
     std::function<void()> avisPleinEcran; // full-screen notice
+    // The options dialog on one of its pages (0..3).
+    std::function<void(int)> ouvrirOptions;
     QStringList calculatrices{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                               QStringLiteral("mate-calc"), QStringLiteral("galculator"),
                               QStringLiteral("xcalc")};
@@ -61,6 +63,9 @@ class TMainF : public QMainWindow {
     void MemoriseDisposition();
     void RestaureDisposition();
     void AppliqueBulles();
+    void AppliqueOptions();
+    // The voltmeter's and the stopwatch's button and menu item follow their windows.
+    void MajOutils();
     void MajMenuConnexion();
     void AppliquerRestrictions(const Restrictions& droits);
     void VoieAComboChange();

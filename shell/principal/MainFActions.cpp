@@ -68,6 +68,15 @@ void TMainF::Connecter() {
     connect(CalcBout, &QToolButton::clicked, this, &TMainF::CalcBoutClick);
     connect(CalcMenu, &QAction::triggered, this, &TMainF::CalcBoutClick);
     connect(ModeMenu, &QAction::triggered, this, &TMainF::ModeMenuClick);
+    const std::array<QAction*, 4> pagesOptions{PreferencesMenu, PilotageMenu, CouleursMenu, SonsMenu};
+    for (int page = 0; page < 4; ++page) {
+        QAction* a = pagesOptions[static_cast<std::size_t>(page)];
+        a->setData(static_cast<bool>(services_.ouvrirOptions));
+        a->setEnabled(a->data().toBool());
+        connect(a, &QAction::triggered, this, [this, page] {
+            if (services_.ouvrirOptions) services_.ouvrirOptions(page);
+        });
+    }
     connect(AutreSeanceMenu, &QAction::triggered, this, [this] {
         if (services_.ouvrirPilote) services_.ouvrirPilote();
     });
@@ -243,6 +252,19 @@ void TMainF::PremiereActivation() {
         c_.ModeCourant = ModeLibre;
         AfficheMode();
     }
+}
+
+void TMainF::AppliqueOptions() {
+    AppliqueBulles();
+    if (fenetres.scope) fenetres.scope->AppliquerDimension();
+}
+
+void TMainF::MajOutils() {
+    const bool voltmetre = c_.banc.Connexion.EtatVoltmetre != 0;
+    VoltmetreMenu->setChecked(voltmetre);
+    MultiBout->setChecked(voltmetre);
+    Chronomenu->setChecked(c_.banc.Connexion.ChronoFlag);
+    ChronoBout->setChecked(c_.banc.Connexion.ChronoFlag);
 }
 
 void TMainF::AppliqueBulles() {
