@@ -4,10 +4,10 @@
 
 #include "FiltreBulles.h"
 
-#include "instruments/gbf/GBF.h"
-#include "scope/ScopeF.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
+#include "instruments/gbf/GBF.h"
+#include "scope/ScopeF.h"
 #include "shell/aide/ServiceAide.h"
 #include "shell/utilitaires/Constantes.h"
 
@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 namespace ulka {
@@ -41,6 +42,7 @@ TMainF::TMainF(Contexte& contexte, ServicesPrincipal services, QWidget* parent)
     setFont(PolicePanneau(11));
     CreerOutils();
     CreerMenus();
+    TipTime = new QTimer(this);
     Connecter();
     EtapeCreation();
     filtreBulles_ = new FiltreBulles(
@@ -141,6 +143,7 @@ void TMainF::CreerMenus() {
     SearchMenu = action(FileMenu, QStringLiteral("&Rechercher un exercice"));
     FileMenu->addSeparator();
     PrinterMenu = action(FileMenu, QStringLiteral("&Imprimer un fond d'écran"));
+    EcranImageMenu = action(FileMenu, QStringLiteral("Enregistrer l'écran en image..."));
     FileMenu->addSeparator();
     QuitMenu = action(FileMenu, QStringLiteral("&Quitter"));
 
@@ -216,6 +219,12 @@ void TMainF::CreerMenus() {
     }
     for (QToolButton* b : {BuildBout, SeanceBout, CompactBout})
         b->setEnabled(false);
+    for (auto [a, present] : {std::pair{TipMenu, static_cast<bool>(services_.astuce)},
+                              std::pair{PrinterMenu, static_cast<bool>(services_.imprimer)},
+                              std::pair{EcranImageMenu, static_cast<bool>(services_.enregistrerEcran)}}) {
+        a->setData(present);
+        a->setEnabled(present);
+    }
 }
 
 void TMainF::Geometrie() {

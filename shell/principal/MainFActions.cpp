@@ -111,6 +111,17 @@ void TMainF::Connecter() {
         QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + services_.courrielAuteur +
                                        QStringLiteral("?Subject=") + NomLogiciel()));
     });
+    connect(TipMenu, &QAction::triggered, this, [this] {
+        if (services_.astuce) services_.astuce();
+    });
+    connect(PrinterMenu, &QAction::triggered, this, [this] {
+        if (services_.imprimer) services_.imprimer();
+    });
+    connect(EcranImageMenu, &QAction::triggered, this, [this] {
+        if (services_.enregistrerEcran) services_.enregistrerEcran();
+    });
+    TipTime->setInterval(500);
+    connect(TipTime, &QTimer::timeout, this, &TMainF::TipTimeTimer);
     connect(ProposMenu, &QAction::triggered, this, [this] {
         ArreterTimer();
         if (services_.aPropos) services_.aPropos();
@@ -233,13 +244,20 @@ void TMainF::PremiereActivation() {
     Geometrie();
     RestaureDisposition();
     update();
-    // Compacted sessions, the tip of the day and the piloted-mode dialog join here with their windows.
+    // Compacted sessions and the piloted-mode dialog join here with their windows.
+    if (c_.prefs.TipFlag && (!c_.prefs.SesameFlag || c_.prefs.SesameAstuceFlag)) TipTime->start();
     if (c_.prefs.SesameFlag && services_.ouvrirPilote) {
         services_.ouvrirPilote();
     } else {
         c_.ModeCourant = ModeLibre;
         AfficheMode();
     }
+}
+
+void TMainF::TipTimeTimer() {
+    if (services_.splashVisible && services_.splashVisible()) return;
+    TipTime->stop();
+    if (services_.astuce) services_.astuce();
 }
 
 void TMainF::AppliqueBulles() {

@@ -28,8 +28,10 @@ QImage Tamrick() {
     p.drawRect(23, 19, 6, 24); // the "T": stem, then a bar that ends in two square-wave steps
     const QPoint barre[] = {{11, 13}, {41, 13}, {41, 21}, {36, 21}, {36, 17}, {16, 17}, {16, 21}, {11, 21}};
     p.drawPolygon(barre, std::size(barre));
-    p.setRenderHint(QPainter::TextAntialiasing, true);
+    // Text without smoothing: a smoothed edge would mix with the key colour.
+    p.setRenderHint(QPainter::TextAntialiasing, false);
     QFont nom(QStringLiteral("Arial"));
+    nom.setStyleStrategy(QFont::NoAntialias);
     nom.setPixelSize(19);
     nom.setBold(true);
     p.setFont(nom);
@@ -38,6 +40,7 @@ QImage Tamrick() {
     QFont sous(QStringLiteral("Arial"));
     sous.setPixelSize(11);
     sous.setItalic(true);
+    sous.setStyleStrategy(QFont::NoAntialias);
     p.setFont(sous);
     p.setPen(QColor(40, 40, 40));
     p.drawText(QRect(56, 34, 94, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Entreprise"));
