@@ -26,7 +26,8 @@ class TestDemarrage : public QObject {
         Programme p(d);
         QVERIFY(p.app->Demarrer());
         QCOMPARE(p.app->OrdreCreation(),
-                 (QStringList{"TMainF", "TScopeF", "TBarF", "TPhaseF", "TGBF A", "TGBF B"}));
+                 (QStringList{"TMainF", "TSplashF", "TScopeF", "TBarF", "TPhaseF", "TTipF", "TAboutF", "TFrimoF",
+                              "TPEAvertF", "TPrinterF", "TGBF A", "TGBF B"}));
         TMainF& main = *p.app->MainF();
         QVERIFY(main.isVisible());
         QVERIFY(p.app->ScopeF()->isVisible());
