@@ -100,8 +100,14 @@ void TMainF::Connecter() {
             connect(a, &QAction::triggered, this, [this, a, fenetreDe] { CopierFenetre(fenetreDe(a)); });
 
     connect(ReadMeMenu, &QAction::triggered, this, [this] {
-        const QString lisezmoi = QDir(c_.RepLogiciel).filePath(QStringLiteral("lisezmoi.txt"));
-        if (QFileInfo::exists(lisezmoi)) QDesktopServices::openUrl(QUrl::fromLocalFile(lisezmoi));
+        // Beside the program in the build tree, in share/doc/ulka once installed.
+        for (const QString& lisezmoi :
+             {QDir(c_.RepLogiciel).filePath(QStringLiteral("lisezmoi.txt")),
+              QDir(c_.RepLogiciel).filePath(QStringLiteral("../share/doc/ulka/lisezmoi.txt"))})
+            if (QFileInfo::exists(lisezmoi)) {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(lisezmoi)));
+                break;
+            }
     });
     connect(WebAuteurMenu, &QAction::triggered, this,
             [this] { QDesktopServices::openUrl(QUrl(services_.siteAuteur)); });
