@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -74,6 +75,7 @@ TPrinterF::TPrinterF(Preferences& prefs, ServicesImpression services, QWidget* p
 
 void TPrinterF::showEvent(QShowEvent* ev) {
     QDialog::showEvent(ev);
+    if (ev->spontaneous()) return; // a restored window keeps its state
     setWindowTitle(Titre);
     nbPrint_ = std::clamp(prefs_.NbPrint, Preferences::NbPrintMin, Preferences::NbPrintMax);
     CocheSansClic(PrintDoubleSizeCheck, prefs_.PrintDoubleSize);

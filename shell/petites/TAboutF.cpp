@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -105,6 +106,7 @@ void TAboutF::ConstruireFond() {
 
 void TAboutF::showEvent(QShowEvent* ev) {
     QDialog::showEvent(ev);
+    if (ev->spontaneous()) return; // a restored window keeps its state
     CentrerSurEcran(this);
     lignes_ = TexteRessource(QStringLiteral("apropos"));
     lignes_.replaceInStrings(QStringLiteral("%VERSION%"), QStringLiteral(ULKA_VERSION));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 namespace ulka {
 
@@ -51,6 +52,7 @@ TFrimoF::TFrimoF(QWidget* parent)
 
 void TFrimoF::showEvent(QShowEvent* ev) {
     QDialog::showEvent(ev);
+    if (ev->spontaneous()) return; // a restored window keeps its state
     CentrerSurEcran(this);
     image_ = ImageTransparente(QStringLiteral("FRIMOU"), palette().color(QPalette::Button));
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace ulka {
 
@@ -37,6 +38,7 @@ TPEAvertF::TPEAvertF(Preferences& prefs, QWidget* parent)
 
 void TPEAvertF::showEvent(QShowEvent* ev) {
     QDialog::showEvent(ev);
+    if (ev->spontaneous()) return; // a restored window keeps its state
     CentrerSurEcran(this);
     AvertoCheck->setChecked(false);
     OkBout->setFocus();

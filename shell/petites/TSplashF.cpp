@@ -6,6 +6,7 @@
 #include "controls/Polices.h"
 
 #include <QPainter>
+#include <QShowEvent>
 
 namespace ulka {
 
@@ -50,6 +51,7 @@ void TSplashF::Dessiner() {
 
 void TSplashF::showEvent(QShowEvent* ev) {
     QWidget::showEvent(ev);
+    if (ev->spontaneous()) return; // a restored window keeps its state
     CentrerSurEcran(this);
     StopTimer->start();
 }

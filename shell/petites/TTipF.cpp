@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace ulka {
 
@@ -97,6 +98,7 @@ TTipF::TTipF(Preferences& prefs, Couleur fondListe, QWidget* parent)
 
 void TTipF::showEvent(QShowEvent* ev) {
     QDialog::showEvent(ev);
+    if (ev->spontaneous()) return; // a restored window keeps its state
     CentrerSurEcran(this);
     astuces_ = TexteRessource(QStringLiteral("astuces"));
     CocheSansClic(TipCroix, prefs_.TipFlag);
