@@ -25,6 +25,8 @@
 #include "shell/utilitaires/Constantes.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 
 namespace ulka {
 
@@ -63,6 +65,10 @@ bool Application::Demarrer() {
     QCoreApplication::setApplicationName(QStringLiteral("Ulka"));
     QGuiApplication::setWindowIcon(IconeUlka());
     QGuiApplication::setDesktopFileName(QStringLiteral("ulka"));
+    // The standard dialogs (file choice) speak French too, when the system has Qt's translations.
+    if (traductionQt_.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traductionQt_);
     instance_ =
         std::make_unique<InstanceUnique>(QStringLiteral("ulka-") + NomLogiciel(), options_.dossierVerrou);
     if (!instance_->Acquerir()) {

@@ -6,6 +6,7 @@
 
 #include <QSettings>
 #include <QStringList>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -91,6 +92,7 @@ class Application {
     ServiceImpression* impression_;
     ChoixFichier* fichiers_;
     std::unique_ptr<InstanceUnique> instance_;
+    QTranslator traductionQt_; // Qt's own texts (standard dialogs) in French
     QStringList ordre_;
     // Windows, declared in creation order so that they are destroyed in the reverse order.
     std::unique_ptr<TMainF> mainF_;

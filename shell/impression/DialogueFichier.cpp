@@ -10,8 +10,11 @@ namespace ulka {
 
 QString DialogueFichier::Enregistrer(QWidget* parent, const QString& titre, const QString& nomPropose,
                                      const QString& filtre) {
-    if (dossier_.isEmpty()) dossier_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (dossier_.isEmpty()) dossier_ = QDir::homePath();
+    // At first the user's documents folder, or the home folder when it does not exist.
+    if (dossier_.isEmpty() || !QFileInfo(dossier_).isDir()) {
+        dossier_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (dossier_.isEmpty() || !QFileInfo(dossier_).isDir()) dossier_ = QDir::homePath();
+    }
     QString chemin = QFileDialog::getSaveFileName(parent, titre, QDir(dossier_).filePath(nomPropose), filtre);
     if (chemin.isEmpty()) return {};
     const QRegularExpressionMatch extension =

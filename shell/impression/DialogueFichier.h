@@ -4,7 +4,7 @@
 
 namespace ulka {
 
-// The platform's standard save dialog. It opens in the folder used last, at first the user's pictures
+// The platform's standard save dialog. It opens in the folder used last, at first the user's documents
 // folder, and adds the filter's extension to a name typed without one.
 class DialogueFichier final : public ChoixFichier {
   public:

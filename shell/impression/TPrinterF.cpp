@@ -8,6 +8,7 @@
 #include "controls/SpinFleches.h"
 #include "shell/aide/ServiceAide.h"
 #include "shell/messages/ServiceMessages.h"
+#include "shell/petites/Centrage.h"
 #include "shell/reglages/Preferences.h"
 #include "shell/utilitaires/CocheSansClic.h"
 
@@ -76,6 +77,7 @@ TPrinterF::TPrinterF(Preferences& prefs, ServicesImpression services, QWidget* p
 void TPrinterF::showEvent(QShowEvent* ev) {
     QDialog::showEvent(ev);
     if (ev->spontaneous()) return; // a restored window keeps its state
+    CentrerSurEcran(this);
     setWindowTitle(Titre);
     nbPrint_ = std::clamp(prefs_.NbPrint, Preferences::NbPrintMin, Preferences::NbPrintMax);
     CocheSansClic(PrintDoubleSizeCheck, prefs_.PrintDoubleSize);
