@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 namespace ulka {
@@ -43,6 +44,7 @@ TMainF::TMainF(Contexte& contexte, ServicesPrincipal services, QWidget* parent)
     PreparerFenetreBanc(*this);
     CreerOutils();
     CreerMenus();
+    TipTime = new QTimer(this);
     Connecter();
     EtapeCreation();
     filtreBulles_ = new FiltreBulles(
@@ -143,6 +145,7 @@ void TMainF::CreerMenus() {
     SearchMenu = action(FileMenu, QStringLiteral("&Rechercher un exercice"));
     FileMenu->addSeparator();
     PrinterMenu = action(FileMenu, QStringLiteral("&Imprimer un fond d'écran"));
+    EcranImageMenu = action(FileMenu, QStringLiteral("Enregistrer l'écran en image..."));
     FileMenu->addSeparator();
     QuitMenu = action(FileMenu, QStringLiteral("&Quitter"));
 
@@ -217,6 +220,12 @@ void TMainF::CreerMenus() {
     }
     for (QToolButton* b : {BuildBout, SeanceBout, CompactBout})
         b->setEnabled(false);
+    for (auto [a, present] : {std::pair{TipMenu, static_cast<bool>(services_.astuce)},
+                              std::pair{PrinterMenu, static_cast<bool>(services_.imprimer)},
+                              std::pair{EcranImageMenu, static_cast<bool>(services_.enregistrerEcran)}}) {
+        a->setData(present);
+        a->setEnabled(present);
+    }
 }
 
 void TMainF::Geometrie() {

@@ -275,6 +275,7 @@ void TMainF::AppliquerRestrictions(const Restrictions& d) {
     WCopyMenu->setEnabled(d.VEdition);
     PEBout->setEnabled(d.VEdition);
     PEMenu->setEnabled(d.VEdition);
+    EcranImageMenu->setEnabled(d.VEdition && EcranImageMenu->data().toBool());
     for (QToolButton* b : {MultiBout, ChronoBout, CalcBout})
         b->setEnabled(d.VVolt);
     for (QAction* a : {VoltmetreMenu, Chronomenu, CalcMenu})

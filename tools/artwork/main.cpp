@@ -4,6 +4,7 @@
 
 #include "Dessins.h"
 #include "DessinsMesures.h"
+#include "DessinsPetites.h"
 #include "Pixels.h"
 
 #include <QDir>
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     std::vector<QImage> images;
     std::vector<artwork::Dessin> dessins = artwork::TousLesDessins();
     dessins.insert(dessins.end(), artwork::DessinsMesures().begin(), artwork::DessinsMesures().end());
+    dessins.insert(dessins.end(), artwork::DessinsPetites().begin(), artwork::DessinsPetites().end());
     for (const auto& d : dessins) {
         const QImage image = d.dessiner();
         const QString chemin = dossier.filePath(QString::fromLatin1(d.nom) + QStringLiteral(".png"));

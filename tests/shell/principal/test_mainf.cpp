@@ -355,7 +355,7 @@ class TestMainF : public QObject {
         b.p.app->Ctx().prefs.PEAvertoFlag = true;
         QTest::mouseClick(b.m().PEBout, Qt::LeftButton);
         QVERIFY(!b.p.app->ScopeF()->Panneau->isVisible());
-        QCOMPARE(b.p.messages.boites.size(), std::size_t{1}); // the notice
+        QCOMPARE(b.p.modales, QStringList{QStringLiteral("TPEAvertF")}); // the notice
         QTest::keyClick(b.p.app->ScopeF(), Qt::Key_Escape);
         QVERIFY(b.p.app->ScopeF()->Panneau->isVisible());
     }
