@@ -17,10 +17,14 @@ class InstanceUnique;
 class ServiceAide;
 class ServiceMessages;
 class ServiceSon;
+class TAlimF;
 class TBarF;
+class TDynamoF;
 class TGBF;
 class TMainF;
 class TPhaseF;
+class TPileF;
+class TPlaqueF;
 class TScopeF;
 
 struct OptionsDemarrage {
@@ -49,6 +53,11 @@ class Application {
     TPhaseF* PhaseF() const { return phaseF_.get(); }
     TGBF* GbfA() const { return gbfA_.get(); }
     TGBF* GbfB() const { return gbfB_.get(); }
+    TPileF* PileF() const { return pileF_.get(); }
+    TDynamoF* DynamoF() const { return dynamoF_.get(); }
+    TPlaqueF* PlaqueF() const { return plaqueF_.get(); }
+    TAlimF* AlimA() const { return alimA_.get(); }
+    TAlimF* AlimB() const { return alimB_.get(); }
     // Class names of the windows in the order they were created.
     const QStringList& OrdreCreation() const { return ordre_; }
 
@@ -71,7 +80,11 @@ class Application {
     std::unique_ptr<TScopeF> scopeF_;
     std::unique_ptr<TBarF> barF_;
     std::unique_ptr<TPhaseF> phaseF_;
+    std::unique_ptr<TPileF> pileF_;
+    std::unique_ptr<TDynamoF> dynamoF_;
+    std::unique_ptr<TPlaqueF> plaqueF_;
     std::unique_ptr<TGBF> gbfA_, gbfB_;
+    std::unique_ptr<TAlimF> alimA_, alimB_;
 };
 
 } // namespace ulka
