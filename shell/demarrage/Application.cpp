@@ -111,8 +111,8 @@ bool Application::Demarrer() {
     Banc& banc = c_.banc;
     pileF_ = std::make_unique<TPileF>(banc.Piles, banc.Etat, banc.Connexion, banc.Droits, instrument);
     ordre_ << QStringLiteral("TPileF");
-    dynamoF_ = std::make_unique<TDynamoF>(banc.Dynamo, banc.Etat, banc.Connexion, banc.Droits, *barF_,
-                                          instrument);
+    dynamoF_ =
+        std::make_unique<TDynamoF>(banc.Dynamo, banc.Etat, banc.Connexion, banc.Droits, *barF_, instrument);
     ordre_ << QStringLiteral("TDynamoF");
     plaqueF_ = std::make_unique<TPlaqueF>(banc.Plaquette, banc.Etat, banc.Connexion, banc.Droits,
                                           c_.CouleurFondListe, instrument);

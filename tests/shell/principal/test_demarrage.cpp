@@ -26,8 +26,8 @@ class TestDemarrage : public QObject {
         Programme p(d);
         QVERIFY(p.app->Demarrer());
         QCOMPARE(p.app->OrdreCreation(),
-                 (QStringList{"TMainF", "TScopeF", "TBarF", "TPhaseF", "TPileF", "TDynamoF", "TPlaqueF", "TGBF A",
-                              "TGBF B", "TAlimF A", "TAlimF B"}));
+                 (QStringList{"TMainF", "TScopeF", "TBarF", "TPhaseF", "TPileF", "TDynamoF", "TPlaqueF",
+                              "TGBF A", "TGBF B", "TAlimF A", "TAlimF B"}));
         TMainF& main = *p.app->MainF();
         QVERIFY(main.isVisible());
         QVERIFY(p.app->ScopeF()->isVisible());
