@@ -57,7 +57,7 @@ void TMainF::ConnecterVoie(bool voieA) {
     const int ici = voieA ? 1 : 2, autre = voieA ? 2 : 1;
 
     // A channel connection ends any montage: the board goes, the montage list follows.
-    if (Visible(fenetres.plaque) || PlaqueCombo->currentIndex() != MontageAucun) {
+    if (Visible(fenetres.plaque)) {
         c_.FermeInstrumentFlag = true;
         const QSignalBlocker bloque(PlaqueCombo);
         PlaqueCombo->setCurrentIndex(MontageAucun);
