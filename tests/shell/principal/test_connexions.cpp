@@ -215,6 +215,22 @@ class TestConnexions : public QObject {
         QCOMPARE(b.Incoherence(), QString());
     }
 
+    void WithoutABoardAMontageChangesNothing() {
+        BancConnexions b;
+        b.m().fenetres.plaque = nullptr;
+        b.MenuVoie(true, SourceGBF)->trigger();
+        b.MenuVoie(false, SourcePiles)->trigger();
+        b.Choisir(b.m().PlaqueCombo, MontageSimple);
+        QCOMPARE(b.m().PlaqueCombo->currentIndex(), static_cast<int>(MontageAucun));
+        QVERIFY(b.m().Montage1Menu->isChecked());
+        QCOMPARE(b.cx().SourceA, static_cast<int>(SourceGBF));
+        QCOMPARE(b.cx().SourceB, static_cast<int>(SourcePiles));
+        QVERIFY(b.app().GbfA()->isVisible());
+        b.m().Montage3Menu->trigger();
+        QVERIFY(!b.m().Montage3Menu->isChecked());
+        QVERIFY(b.app().PileF()->isVisible());
+    }
+
     void AnyOrderOfChoicesKeepsEverythingInStep() {
         BancConnexions b;
         b.banc().AlimA.UmCont = 1500000;
