@@ -3,9 +3,13 @@
 #include "InstanceUnique.h"
 
 #include "controls/BarF.h"
+#include "instruments/alim/AlimF.h"
 #include "instruments/chrono/ChronoF.h"
+#include "instruments/dynamo/DynamoF.h"
 #include "instruments/gbf/GBF.h"
 #include "instruments/phase/PhaseF.h"
+#include "instruments/piles/PileF.h"
+#include "instruments/plaquette/PlaqueF.h"
 #include "instruments/voltmetre/MultiF.h"
 #include "scope/ScopeF.h"
 #include "shell/aide/AideFenetre.h"
@@ -51,8 +55,13 @@ Application::Application(OptionsDemarrage options) : options_(std::move(options)
 
 Application::~Application() {
     // Reverse order of creation; the oscilloscope's destruction writes the settings.
+    alimB_.reset();
+    alimA_.reset();
     gbfB_.reset();
     gbfA_.reset();
+    plaqueF_.reset();
+    dynamoF_.reset();
+    pileF_.reset();
     printerF_.reset();
     chronoF_.reset();
     multiF_.reset();
@@ -169,10 +178,24 @@ bool Application::Demarrer() {
     chronoF_ = std::make_unique<TChronoF>(c_.banc.Connexion.ChronoFlag, c_.banc.Droits, instrument, chrono);
     ordre_ << QStringLiteral("TChronoF");
 
+    Banc& banc = c_.banc;
+    pileF_ = std::make_unique<TPileF>(banc.Piles, banc.Etat, banc.Connexion, banc.Droits, instrument);
+    ordre_ << QStringLiteral("TPileF");
+    dynamoF_ =
+        std::make_unique<TDynamoF>(banc.Dynamo, banc.Etat, banc.Connexion, banc.Droits, *barF_, instrument);
+    ordre_ << QStringLiteral("TDynamoF");
+    plaqueF_ = std::make_unique<TPlaqueF>(banc.Plaquette, banc.Etat, banc.Connexion, banc.Droits,
+                                          c_.CouleurFondListe, instrument);
+    ordre_ << QStringLiteral("TPlaqueF");
+
     gbfA_ = std::make_unique<TGBF>(c_.banc.GbfA, c_.banc.Etat, c_.banc.Droits, true, *barF_, instrument);
     ordre_ << QStringLiteral("TGBF A");
     gbfB_ = std::make_unique<TGBF>(c_.banc.GbfB, c_.banc.Etat, c_.banc.Droits, false, *barF_, instrument);
     ordre_ << QStringLiteral("TGBF B");
+    alimA_ = std::make_unique<TAlimF>(banc.AlimA, banc.Etat, banc.Droits, true, *barF_, instrument);
+    ordre_ << QStringLiteral("TAlimF A");
+    alimB_ = std::make_unique<TAlimF>(banc.AlimB, banc.Etat, banc.Droits, false, *barF_, instrument);
+    ordre_ << QStringLiteral("TAlimF B");
     gbfB_->LierSynchro(gbfA_.get(), phaseF_.get());
     phaseF_->LierGBFB(gbfB_.get());
 
@@ -181,6 +204,11 @@ bool Application::Demarrer() {
     mainF_->fenetres.gbfB = gbfB_.get();
     mainF_->fenetres.multi = multiF_.get();
     mainF_->fenetres.chrono = chronoF_.get();
+    mainF_->fenetres.alimA = alimA_.get();
+    mainF_->fenetres.alimB = alimB_.get();
+    mainF_->fenetres.piles = pileF_.get();
+    mainF_->fenetres.dynamo = dynamoF_.get();
+    mainF_->fenetres.plaque = plaqueF_.get();
     mainF_->show();
     return true;
 }

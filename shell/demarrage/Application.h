@@ -31,11 +31,15 @@ class TPEAvertF;
 class TPrinterF;
 class TSplashF;
 class TTipF;
+class TAlimF;
+class TDynamoF;
 class TGBF;
 class TMainF;
 class TMultiF;
 class TOptionF;
 class TPhaseF;
+class TPileF;
+class TPlaqueF;
 class TScopeF;
 
 struct OptionsDemarrage {
@@ -78,6 +82,11 @@ class Application {
     TFrimoF* FrimoF() const { return frimoF_.get(); }
     TPEAvertF* PEAvertF() const { return peAvertF_.get(); }
     TPrinterF* PrinterF() const { return printerF_.get(); }
+    TPileF* PileF() const { return pileF_.get(); }
+    TDynamoF* DynamoF() const { return dynamoF_.get(); }
+    TPlaqueF* PlaqueF() const { return plaqueF_.get(); }
+    TAlimF* AlimA() const { return alimA_.get(); }
+    TAlimF* AlimB() const { return alimB_.get(); }
     // Class names of the windows in the order they were created.
     const QStringList& OrdreCreation() const { return ordre_; }
 
@@ -117,7 +126,11 @@ class Application {
     std::unique_ptr<TFrimoF> frimoF_;
     std::unique_ptr<TPEAvertF> peAvertF_;
     std::unique_ptr<TPrinterF> printerF_;
+    std::unique_ptr<TPileF> pileF_;
+    std::unique_ptr<TDynamoF> dynamoF_;
+    std::unique_ptr<TPlaqueF> plaqueF_;
     std::unique_ptr<TGBF> gbfA_, gbfB_;
+    std::unique_ptr<TAlimF> alimA_, alimB_;
 };
 
 } // namespace ulka

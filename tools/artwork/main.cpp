@@ -5,6 +5,7 @@
 #include "Dessins.h"
 #include "DessinsMesures.h"
 #include "DessinsPetites.h"
+#include "DessinsAccessoires.h"
 #include "Pixels.h"
 
 #include <QDir>
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
     std::vector<artwork::Dessin> dessins = artwork::TousLesDessins();
     dessins.insert(dessins.end(), artwork::DessinsMesures().begin(), artwork::DessinsMesures().end());
     dessins.insert(dessins.end(), artwork::DessinsPetites().begin(), artwork::DessinsPetites().end());
+    const auto& accessoires = artwork::DessinsAccessoires();
+    dessins.insert(dessins.end(), accessoires.begin(), accessoires.end());
     for (const auto& d : dessins) {
         const QImage image = d.dessiner();
         const QString chemin = dossier.filePath(QString::fromLatin1(d.nom) + QStringLiteral(".png"));

@@ -27,8 +27,8 @@ class TestDemarrage : public QObject {
         QVERIFY(p.app->Demarrer());
         QCOMPARE(p.app->OrdreCreation(),
                  (QStringList{"TMainF", "TSplashF", "TScopeF", "TBarF", "TPhaseF", "TTipF", "TAboutF", "TFrimoF",
-                              "TPEAvertF", "TPrinterF", "TOptionF", "TCouleurF", "TMultiF", "TChronoF", "TGBF A",
-                              "TGBF B"}));
+                              "TPEAvertF", "TPrinterF", "TOptionF", "TCouleurF", "TMultiF", "TChronoF", "TPileF",
+                              "TDynamoF", "TPlaqueF", "TGBF A", "TGBF B", "TAlimF A", "TAlimF B"}));
         TMainF& main = *p.app->MainF();
         QVERIFY(main.isVisible());
         QVERIFY(p.app->ScopeF()->isVisible());
