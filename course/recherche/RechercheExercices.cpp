@@ -68,6 +68,7 @@ class Parcours {
             if (c_.Chrono && !e.ChronoFlag) return;
         }
         bilan_.trouves << CheminRelatif(rep_, chemin);
+        if (s_.trouve) s_.trouve(bilan_.trouves.back());
     }
 
     QString rep_, repCanonique_;

@@ -27,6 +27,7 @@ struct BilanRecherche {
 struct SuiviRecherche {
     std::function<void(const QString& dossier)> dossier; // entering a sub-folder (full path)
     std::function<void()> fichier;                       // after each file
+    std::function<void(const QString& relatif)> trouve;  // a file passed every criterion
 };
 
 // Walks rep: in each folder its *.exo files by name first, then its sub-folders by name. Links are
