@@ -2,9 +2,12 @@
 
 #include "InstanceUnique.h"
 
+#include "controls/BarF.h"
+#include "course/compact/CompactF.h"
+#include "course/recherche/SearchF.h"
+#include "course/seances/SeanceF.h"
 #include "instruments/gbf/GBF.h"
 #include "instruments/phase/PhaseF.h"
-#include "controls/BarF.h"
 #include "scope/ScopeF.h"
 #include "shell/aide/AideFenetre.h"
 #include "shell/messages/BoitesMessages.h"
@@ -15,6 +18,7 @@
 #include "shell/utilitaires/Constantes.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace ulka {
 
@@ -33,6 +37,9 @@ Application::~Application() {
     // Reverse order of creation; the oscilloscope's destruction writes the settings.
     gbfB_.reset();
     gbfA_.reset();
+    searchF_.reset();
+    compactF_.reset();
+    seanceF_.reset();
     phaseF_.reset();
     barF_.reset();
     scopeF_.reset();
@@ -74,6 +81,10 @@ bool Application::Demarrer() {
                            "touche du clavier."),
             ChoixBoutons::OK);
     };
+    principal.ouvrirEditeurSeances = [this] { seanceF_->Ouvrir(); };
+    principal.rechercher = [this] { searchF_->Ouvrir(); };
+    principal.compacter = [this] { compactF_->CompacterSeances(); };
+    principal.decompacter = [this] { compactF_->DecompacterSeances(); };
     mainF_ = std::make_unique<TMainF>(c_, principal);
     ordre_ << QStringLiteral("TMainF");
 
@@ -99,6 +110,8 @@ bool Application::Demarrer() {
     phaseF_ = std::make_unique<TPhaseF>(c_.banc.Etat, c_.banc.GbfA, c_.banc.GbfB, instrument);
     ordre_ << QStringLiteral("TPhaseF");
 
+    CreerFenetresCours();
+
     gbfA_ = std::make_unique<TGBF>(c_.banc.GbfA, c_.banc.Etat, c_.banc.Droits, true, *barF_, instrument);
     ordre_ << QStringLiteral("TGBF A");
     gbfB_ = std::make_unique<TGBF>(c_.banc.GbfB, c_.banc.Etat, c_.banc.Droits, false, *barF_, instrument);
@@ -109,8 +122,41 @@ bool Application::Demarrer() {
     mainF_->fenetres.scope = scopeF_.get();
     mainF_->fenetres.gbfA = gbfA_.get();
     mainF_->fenetres.gbfB = gbfB_.get();
+    mainF_->fenetres.seance = seanceF_.get();
     mainF_->show();
     return true;
+}
+
+void Application::CreerFenetresCours() {
+    auto sonFichier = [this] { sons_->JoueSon(c_.prefs.IOSon); };
+    auto sonQuestion = [this] { sons_->JoueSon(c_.prefs.ConfirmeSon); };
+    auto ouvrirAide = [this](const QString& sujet) { aide_->OuvrirAide(sujet); };
+    // Preview, restrictions, statement window, uniformisation and the exercise editor are the piloted
+    // mode's and the editors' operations: they join these services with their windows.
+    ServicesSeance seance;
+    seance.messages = messages_;
+    seance.sonFichier = sonFichier;
+    seance.sonQuestion = sonQuestion;
+    seance.ouvrirAide = ouvrirAide;
+    seance.dialogues = options_.dialoguesSeance;
+    seanceF_ =
+        std::make_unique<TSeanceF>(c_.seance, c_.RepLogiciel, c_.ModeCourant, c_.prefs.VeriFileFlag, seance);
+    ordre_ << QStringLiteral("TSeanceF");
+
+    compactF_ =
+        std::make_unique<TCompactF>(c_.RepLogiciel, ServicesCompact{messages_, sonFichier, sonQuestion});
+    ordre_ << QStringLiteral("TCompactF");
+
+    ServicesRecherche recherche;
+    recherche.messages = messages_;
+    recherche.sonFichier = sonFichier;
+    recherche.ouvrirAide = ouvrirAide;
+    recherche.arreterTimer = [this] { scopeF_->Timer()->stop(); };
+    recherche.relancerTimer = [this] {
+        if (c_.banc.Etat.OnFlag) scopeF_->Timer()->start();
+    };
+    searchF_ = std::make_unique<TSearchF>(c_.RepLogiciel, c_.ModeCourant, recherche);
+    ordre_ << QStringLiteral("TSearchF");
 }
 
 void Application::SauverReglages() {

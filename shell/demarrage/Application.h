@@ -4,6 +4,8 @@
 
 #include "Contexte.h"
 
+#include "course/seances/DialoguesSeance.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -18,6 +20,9 @@ class ServiceAide;
 class ServiceMessages;
 class ServiceSon;
 class TBarF;
+class TCompactF;
+class TSearchF;
+class TSeanceF;
 class TGBF;
 class TMainF;
 class TPhaseF;
@@ -31,6 +36,7 @@ struct OptionsDemarrage {
     ServiceAide* aide = nullptr;         // the help window when null
     ServiceSon* sons = nullptr;          // the sound player when null
     const Horloge* horloge = nullptr;    // the time of day when null
+    DialoguesSeance dialoguesSeance;     // the session editor's file dialogs; the standard ones when empty
 };
 
 class Application {
@@ -49,11 +55,15 @@ class Application {
     TPhaseF* PhaseF() const { return phaseF_.get(); }
     TGBF* GbfA() const { return gbfA_.get(); }
     TGBF* GbfB() const { return gbfB_.get(); }
+    TSeanceF* SeanceF() const { return seanceF_.get(); }
+    TCompactF* CompactF() const { return compactF_.get(); }
+    TSearchF* SearchF() const { return searchF_.get(); }
     // Class names of the windows in the order they were created.
     const QStringList& OrdreCreation() const { return ordre_; }
 
   private:
     void SauverReglages();
+    void CreerFenetresCours();
 
     OptionsDemarrage options_;
     Contexte c_;
@@ -71,6 +81,9 @@ class Application {
     std::unique_ptr<TScopeF> scopeF_;
     std::unique_ptr<TBarF> barF_;
     std::unique_ptr<TPhaseF> phaseF_;
+    std::unique_ptr<TSeanceF> seanceF_;
+    std::unique_ptr<TCompactF> compactF_;
+    std::unique_ptr<TSearchF> searchF_;
     std::unique_ptr<TGBF> gbfA_, gbfB_;
 };
 

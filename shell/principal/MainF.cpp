@@ -42,6 +42,7 @@ TMainF::TMainF(Contexte& contexte, ServicesPrincipal services, QWidget* parent)
     CreerOutils();
     CreerMenus();
     Connecter();
+    ConnecterCours();
     EtapeCreation();
     filtreBulles_ = new FiltreBulles(
         [this](const QWidget* w) {

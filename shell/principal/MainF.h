@@ -40,6 +40,8 @@ struct ServicesPrincipal {
     std::function<void()> ouvrirPilote;   // piloted-mode dialog, when it exists
     std::function<void()> aPropos;        // about window
     std::function<void()> avisPleinEcran; // full-screen notice
+    // Course system: session editor (shown), search (modal), compaction, and the start-up decompaction.
+    std::function<void()> ouvrirEditeurSeances, rechercher, compacter, decompacter;
     QStringList calculatrices{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                               QStringLiteral("mate-calc"), QStringLiteral("galculator"),
                               QStringLiteral("xcalc")};
@@ -103,6 +105,7 @@ class TMainF : public QMainWindow {
     void CreerOutils();
     void CreerMenus();
     void Connecter();
+    void ConnecterCours();
     void Geometrie();
     void EtapeCreation();
 
@@ -119,6 +122,9 @@ class TMainF : public QMainWindow {
     void ChronoBoutClick();
     void CalcBoutClick();
     void ModeMenuClick();
+    void SeanceMenuClick();
+    void SearchMenuClick();
+    void CompactMenuClick();
     void ArreterTimer();
     void RelancerTimer();
 

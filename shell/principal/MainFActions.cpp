@@ -233,6 +233,7 @@ void TMainF::PremiereActivation() {
     Geometrie();
     RestaureDisposition();
     update();
+    if (services_.decompacter) services_.decompacter();
     // Compacted sessions, the tip of the day and the piloted-mode dialog join here with their windows.
     if (c_.prefs.SesameFlag && services_.ouvrirPilote) {
         services_.ouvrirPilote();

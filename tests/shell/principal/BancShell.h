@@ -29,7 +29,7 @@ struct Programme {
     HorlogeManuelle horloge{36000.0};
     std::unique_ptr<Application> app;
 
-    explicit Programme(const Dossiers& d) {
+    explicit Programme(const Dossiers& d, const std::function<void(OptionsDemarrage&)>& regler = {}) {
         OptionsDemarrage o;
         const QString chemin = d.Reglages();
         o.ouvrirReglages = [chemin] { return OuvrirReglagesFichier(chemin); };
@@ -38,6 +38,7 @@ struct Programme {
         o.aide = &aide;
         o.sons = &sons;
         o.horloge = &horloge;
+        if (regler) regler(o);
         app = std::make_unique<Application>(o);
     }
 };

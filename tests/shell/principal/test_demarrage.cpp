@@ -26,7 +26,7 @@ class TestDemarrage : public QObject {
         Programme p(d);
         QVERIFY(p.app->Demarrer());
         QCOMPARE(p.app->OrdreCreation(),
-                 (QStringList{"TMainF", "TScopeF", "TBarF", "TPhaseF", "TGBF A", "TGBF B"}));
+                 (QStringList{"TMainF", "TScopeF", "TBarF", "TPhaseF", "TSeanceF", "TCompactF", "TSearchF", "TGBF A", "TGBF B"}));
         TMainF& main = *p.app->MainF();
         QVERIFY(main.isVisible());
         QVERIFY(p.app->ScopeF()->isVisible());
