@@ -40,7 +40,8 @@ struct Terrain {
     // Every entry below the folder, links not followed, relative to it.
     static std::set<std::string> Arbre(const fs::path& dossier) {
         std::set<std::string> entrees;
-        for (auto it = fs::recursive_directory_iterator(dossier); it != fs::recursive_directory_iterator(); ++it)
+        for (auto it = fs::recursive_directory_iterator(dossier); it != fs::recursive_directory_iterator();
+             ++it)
             entrees.insert(it->path().lexically_relative(dossier).generic_string());
         return entrees;
     }
