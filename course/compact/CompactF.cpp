@@ -4,6 +4,7 @@
 #include "shell/messages/ServiceMessages.h"
 #include "shell/utilitaires/Chaines.h"
 
+#include "controls/CouleursPanneau.h"
 #include "controls/Polices.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ TCompactF::TCompactF(const QString& repLogiciel, ServicesCompact services, QWidg
       rep_(repLogiciel), services_(std::move(services)) {
     setFont(PolicePanneau(11));
     setFixedSize(330, 112);
+    setPalette(PaletteGrisLisible(palette()));
     SeancesLab = new QLabel(this);
     SeancesLab->setGeometry(10, 8, 310, 16);
     SeancesBarre = new QProgressBar(this);

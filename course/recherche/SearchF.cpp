@@ -10,6 +10,7 @@
 #include "shell/messages/ServiceMessages.h"
 #include "shell/utilitaires/Chaines.h"
 
+#include "controls/CouleursPanneau.h"
 #include "controls/Polices.h"
 
 #include <QCheckBox>
@@ -42,6 +43,7 @@ TSearchF::TSearchF(const QString& repLogiciel, std::uint8_t& modeCourant, Servic
     setModal(true);
     setFont(PolicePanneau(11));
     setFixedSize(482, 341);
+    setPalette(PaletteGrisLisible(palette()));
 
     auto etiquette = [this](const QString& texte, int x, int y) {
         auto* l = new QLabel(texte, this);

@@ -8,6 +8,7 @@
 #include "instruments/models/ModeCourant.h"
 #include "shell/messages/ServiceMessages.h"
 
+#include "controls/CouleursPanneau.h"
 #include "controls/Polices.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@ TSeanceF::TSeanceF(Seance& seance, const QString& repLogiciel, std::uint8_t& mod
     setWindowTitle(QStringLiteral(" Séance d'exercices"));
     setFont(PolicePanneau(11));
     setFixedSize(566, 292);
+    setPalette(PaletteGrisLisible(palette()));
 
     ExosListe = new QListWidget(this);
     ExosListe->setGeometry(8, 8, 366, 240);
