@@ -62,6 +62,20 @@ bool Ranger(const QString& rep, const QString& chemin, bool remplacer, QString& 
     return !erreur;
 }
 
+// A file can be written at `chemin`: it is not a folder, no part of its folder is a file (on disk or
+// another file of the same session), and no name is longer than the system takes.
+bool Ecrivable(const QString& rep, const QString& chemin, const QStringList& destinations) {
+    const QFileInfo info(chemin);
+    if (info.isDir() && !info.isSymLink()) return false;
+    for (const QString& nom : CheminRelatif(rep, chemin).split(QLatin1Char('/')))
+        if (QFile::encodeName(nom).size() > 255) return false;
+    for (QString p = info.path(); p.size() > rep.size(); p = QFileInfo(p).path()) {
+        const QFileInfo partie(p);
+        if ((partie.exists() && !partie.isDir()) || destinations.contains(p)) return false;
+    }
+    return true;
+}
+
 QString NomSeance(const QString& chemin) {
     return QFileInfo(chemin).fileName().chopped(4);
 }
@@ -186,11 +200,17 @@ Resultat DecompacterFichier(const QString& rep, const QString& cheminSec, const 
     QStringList destinations{cheminSea};
     for (const ExerciceCompacte& e : contenu.exercices)
         destinations << CheminComplet(rep, e.relatif);
-    for (const QString& d : destinations)
+    for (const QString& d : destinations) {
         if (!EcritureResteDans(rep, d))
             return refuser(QStringLiteral("un de ses fichiers serait écrit hors du dossier du logiciel, "
                                           "au travers d'un lien :") +
                            LigneChemin(d));
+        if (!Ecrivable(rep, d, destinations))
+            return refuser(
+                QStringLiteral("un de ses fichiers ne peut pas être écrit à cet endroit (un dossier "
+                               "ou un fichier l'en empêche, ou un nom est trop long) :") +
+                LigneChemin(d));
+    }
 
     const int n = static_cast<int>(contenu.exercices.size());
     if (suivi.exercicesDebut) suivi.exercicesDebut(n + 1);

@@ -302,6 +302,36 @@ TEST(Compactage, NeverWritesThroughALinkLeadingOutOfTheFolder) {
     EXPECT_EQ(Contenu(rep + "/Dedans/Ex.exo"), ex);
 }
 
+TEST(Compactage, AFileThatCannotBeWrittenWhereItGoesIsRefusedBeforeAnyWrite) {
+    QTemporaryDir d;
+    const QString rep = d.path();
+    const QByteArray ex = Exercice(QStringLiteral("Place"), 11);
+    ASSERT_TRUE(QDir().mkpath(rep + "/Dossier.exo"));
+    ASSERT_TRUE(Placer(rep, QStringLiteral("Fichier.exo"), "fichier"));
+    struct Cas {
+        const char* nom;
+        QByteArray image;
+    };
+    const std::vector<Cas> cas{
+        {"SurDossier", EncoderCompact(Sea(2, {"A.exo", "Dossier.exo"}), {ex, ex})},
+        {"SousFichier", EncoderCompact(Sea(1, {"Fichier.exo\\B.exo"}), {ex})},
+        {"Entre_eux", EncoderCompact(Sea(2, {"C.exo", "C.exo\\D.exo"}), {ex, ex})},
+        {"NomLong", EncoderCompact(Sea(1, {QString(300, QLatin1Char('n')) + ".exo"}), {ex})},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto avant = Arbre(rep);
+        const QString sec = rep + "/" + c.nom + ".sec";
+        ASSERT_TRUE(Ecrire(sec, c.image));
+        const Resultat r = DecompacterFichier(rep, sec);
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.message.contains(QStringLiteral("ne peut pas être écrit"))) << r.message.toStdString();
+        auto apres = Arbre(rep);
+        apres.erase(QStringLiteral("Compact/") + c.nom + ".sec");
+        EXPECT_EQ(apres, avant);
+    }
+}
+
 TEST(Compactage, RefusedFileDoesNotReplaceAnEarlierCompactedSession) {
     QTemporaryDir d;
     const QString rep = d.path();
