@@ -276,6 +276,12 @@ BilanCompactage CompacterSeances(const QString& rep, const SuiviCompactage& suiv
 
         QByteArray sea;
         QString raison;
+        if (!ResteDans(rep, cheminSea)) {
+            avertir(impossible +
+                    QStringLiteral("son fichier est un lien qui mène hors du dossier du logiciel."));
+            Appeler(suivi.seanceFaite, i + 1);
+            continue;
+        }
         if (QFileInfo(cheminSea).size() > TailleMaxCompact ||
             !LireFichier(cheminSea, TailleMaxCompact, sea, &raison)) {
             avertir(impossible + QStringLiteral("son fichier ne peut pas être lu. ") + raison);

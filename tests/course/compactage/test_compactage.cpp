@@ -164,14 +164,19 @@ TEST(Compactage, SessionsNamingFilesOutsideTheFolderAreNotPacked) {
     ASSERT_TRUE(Placer(dehors.path(), QStringLiteral("Secret.exo"), "secret"));
     ASSERT_TRUE(Placer(d.path(), QStringLiteral("Monte.sea"), Sea(1, {"..\\Secret.exo"})));
     ASSERT_TRUE(Placer(d.path(), QStringLiteral("Trop.sea"), Sea(51, {})));
+    ASSERT_TRUE(Placer(dehors.path(), QStringLiteral("Loin.sea"), Sea(0, {})));
+    ASSERT_TRUE(QFile::link(dehors.path() + "/Loin.sea", d.path() + "/Lien.sea"));
     QStringList avertissements;
     SuiviCompactage suivi;
     suivi.avertir = [&](const QString& t) { avertissements << t; };
     const BilanCompactage bilan = CompacterSeances(d.path(), suivi);
     EXPECT_EQ(bilan.faites, 0);
-    ASSERT_EQ(avertissements.size(), 2);
-    EXPECT_TRUE(avertissements[0].contains(QStringLiteral("\"Monte.sea\"")));
-    EXPECT_TRUE(avertissements[1].contains(QStringLiteral("51 exercices")));
+    ASSERT_EQ(avertissements.size(), 3);
+    EXPECT_TRUE(avertissements[0].contains(QStringLiteral("\"Lien.sea\" ne peut pas être compactée")));
+    EXPECT_TRUE(avertissements[0].contains(QStringLiteral("lien")));
+    EXPECT_TRUE(avertissements[1].contains(QStringLiteral("\"Monte.sea\"")));
+    EXPECT_TRUE(avertissements[2].contains(QStringLiteral("51 exercices")));
+    EXPECT_FALSE(QFile::exists(d.path() + "/Compact/Lien.sec"));
 }
 
 namespace {
