@@ -48,8 +48,12 @@ void TCompactF::Montrer(const QString& titre, const QString& seances, const QStr
         b->setRange(0, 1);
         b->setValue(0);
     }
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    // Centred across the screen, above the middle: the warnings and the report appear in the middle,
+    // and this window stays on top of them.
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect zone = ecran->availableGeometry();
+        move(zone.center().x() - width() / 2, zone.top() + std::max(0, zone.height() / 2 - 120 - height()));
+    }
     show();
     raise();
     Repeindre(this);
