@@ -3,6 +3,9 @@
 #include "InstanceUnique.h"
 
 #include "controls/BarF.h"
+#include "course/compact/CompactF.h"
+#include "course/recherche/SearchF.h"
+#include "course/seances/SeanceF.h"
 #include "instruments/alim/AlimF.h"
 #include "instruments/chrono/ChronoF.h"
 #include "instruments/dynamo/DynamoF.h"
@@ -33,8 +36,10 @@
 #include "shell/utilitaires/Constantes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 
 namespace ulka {
 
@@ -59,6 +64,9 @@ Application::~Application() {
     alimA_.reset();
     gbfB_.reset();
     gbfA_.reset();
+    searchF_.reset();
+    compactF_.reset();
+    seanceF_.reset();
     plaqueF_.reset();
     dynamoF_.reset();
     pileF_.reset();
@@ -115,6 +123,10 @@ bool Application::Demarrer() {
     principal.ouvrirOptions = [this](int page) {
         if (optionF_) optionF_->Ouvrir(page);
     };
+    principal.ouvrirEditeurSeances = [this] { seanceF_->Ouvrir(); };
+    principal.rechercher = [this] { searchF_->Ouvrir(); };
+    principal.compacter = [this] { compactF_->CompacterSeances(); };
+    principal.decompacter = [this] { compactF_->DecompacterSeances(); };
     mainF_ = std::make_unique<TMainF>(c_, principal);
     ordre_ << QStringLiteral("TMainF");
 
@@ -188,6 +200,8 @@ bool Application::Demarrer() {
                                           c_.CouleurFondListe, instrument);
     ordre_ << QStringLiteral("TPlaqueF");
 
+    CreerFenetresCours();
+
     gbfA_ = std::make_unique<TGBF>(c_.banc.GbfA, c_.banc.Etat, c_.banc.Droits, true, *barF_, instrument);
     ordre_ << QStringLiteral("TGBF A");
     gbfB_ = std::make_unique<TGBF>(c_.banc.GbfB, c_.banc.Etat, c_.banc.Droits, false, *barF_, instrument);
@@ -209,6 +223,7 @@ bool Application::Demarrer() {
     mainF_->fenetres.piles = pileF_.get();
     mainF_->fenetres.dynamo = dynamoF_.get();
     mainF_->fenetres.plaque = plaqueF_.get();
+    mainF_->fenetres.seance = seanceF_.get();
     mainF_->show();
     return true;
 }
@@ -233,6 +248,38 @@ void Application::Executer(QDialog& fenetre) {
         options_.montrerModal(fenetre);
     else
         fenetre.exec();
+}
+
+void Application::CreerFenetresCours() {
+    auto sonFichier = [this] { sons_->JoueSon(c_.prefs.IOSon); };
+    auto sonQuestion = [this] { sons_->JoueSon(c_.prefs.ConfirmeSon); };
+    auto ouvrirAide = [this](const QString& sujet) { aide_->OuvrirAide(sujet); };
+    // Preview, restrictions, statement window, uniformisation and the exercise editor are the piloted
+    // mode's and the editors' operations: they join these services with their windows.
+    ServicesSeance seance;
+    seance.messages = messages_;
+    seance.sonFichier = sonFichier;
+    seance.sonQuestion = sonQuestion;
+    seance.ouvrirAide = ouvrirAide;
+    seance.dialogues = options_.dialoguesSeance;
+    seanceF_ =
+        std::make_unique<TSeanceF>(c_.seance, c_.RepLogiciel, c_.ModeCourant, c_.prefs.VeriFileFlag, seance);
+    ordre_ << QStringLiteral("TSeanceF");
+
+    compactF_ =
+        std::make_unique<TCompactF>(c_.RepLogiciel, ServicesCompact{messages_, sonFichier, sonQuestion});
+    ordre_ << QStringLiteral("TCompactF");
+
+    ServicesRecherche recherche;
+    recherche.messages = messages_;
+    recherche.sonFichier = sonFichier;
+    recherche.ouvrirAide = ouvrirAide;
+    recherche.arreterTimer = [this] { scopeF_->Timer()->stop(); };
+    recherche.relancerTimer = [this] {
+        if (c_.banc.Etat.OnFlag) scopeF_->Timer()->start();
+    };
+    searchF_ = std::make_unique<TSearchF>(c_.RepLogiciel, c_.ModeCourant, recherche);
+    ordre_ << QStringLiteral("TSearchF");
 }
 
 void Application::SauverReglages() {

@@ -4,6 +4,8 @@
 
 #include "Contexte.h"
 
+#include "course/seances/DialoguesSeance.h"
+
 #include <QSettings>
 #include <QStringList>
 #include <QTranslator>
@@ -33,6 +35,9 @@ class TSplashF;
 class TTipF;
 class TAlimF;
 class TDynamoF;
+class TCompactF;
+class TSearchF;
+class TSeanceF;
 class TGBF;
 class TMainF;
 class TMultiF;
@@ -54,6 +59,7 @@ struct OptionsDemarrage {
     ChoixFichier* fichiers = nullptr;        // the standard save dialog when null
     // Shows a modal window; exec() when empty. Tests show it without waiting.
     std::function<void(QDialog&)> montrerModal;
+    DialoguesSeance dialoguesSeance;         // the session editor's file dialogs; the standard ones when empty
 };
 
 class Application {
@@ -87,6 +93,9 @@ class Application {
     TPlaqueF* PlaqueF() const { return plaqueF_.get(); }
     TAlimF* AlimA() const { return alimA_.get(); }
     TAlimF* AlimB() const { return alimB_.get(); }
+    TSeanceF* SeanceF() const { return seanceF_.get(); }
+    TCompactF* CompactF() const { return compactF_.get(); }
+    TSearchF* SearchF() const { return searchF_.get(); }
     // Class names of the windows in the order they were created.
     const QStringList& OrdreCreation() const { return ordre_; }
 
@@ -94,6 +103,7 @@ class Application {
     void SauverReglages();
     void Executer(QDialog& fenetre);
     void CreerPetites();
+    void CreerFenetresCours();
 
     OptionsDemarrage options_;
     Contexte c_;
@@ -129,6 +139,9 @@ class Application {
     std::unique_ptr<TPileF> pileF_;
     std::unique_ptr<TDynamoF> dynamoF_;
     std::unique_ptr<TPlaqueF> plaqueF_;
+    std::unique_ptr<TSeanceF> seanceF_;
+    std::unique_ptr<TCompactF> compactF_;
+    std::unique_ptr<TSearchF> searchF_;
     std::unique_ptr<TGBF> gbfA_, gbfB_;
     std::unique_ptr<TAlimF> alimA_, alimB_;
 };

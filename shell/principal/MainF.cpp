@@ -46,6 +46,7 @@ TMainF::TMainF(Contexte& contexte, ServicesPrincipal services, QWidget* parent)
     CreerMenus();
     TipTime = new QTimer(this);
     Connecter();
+    ConnecterCours();
     EtapeCreation();
     filtreBulles_ = new FiltreBulles(
         [this](const QWidget* w) {

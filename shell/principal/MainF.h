@@ -47,6 +47,8 @@ struct ServicesPrincipal {
     std::function<void()> enregistrerEcran; // the screen saved as a picture
     // The options dialog on one of its pages (0..3).
     std::function<void(int)> ouvrirOptions;
+    // Course system: session editor (shown), search (modal), compaction, and the start-up decompaction.
+    std::function<void()> ouvrirEditeurSeances, rechercher, compacter, decompacter;
     QStringList calculatrices{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                               QStringLiteral("mate-calc"), QStringLiteral("galculator"),
                               QStringLiteral("xcalc")};
@@ -118,6 +120,7 @@ class TMainF : public QMainWindow {
     void CreerOutils();
     void CreerMenus();
     void Connecter();
+    void ConnecterCours();
     void Geometrie();
     void EtapeCreation();
 
@@ -134,6 +137,9 @@ class TMainF : public QMainWindow {
     void ChronoBoutClick();
     void CalcBoutClick();
     void ModeMenuClick();
+    void SeanceMenuClick();
+    void SearchMenuClick();
+    void CompactMenuClick();
     void ArreterTimer();
     void RelancerTimer();
 

@@ -262,7 +262,8 @@ void TMainF::PremiereActivation() {
     Geometrie();
     RestaureDisposition();
     update();
-    // Compacted sessions and the piloted-mode dialog join here with their windows.
+    if (services_.decompacter) services_.decompacter();
+    // The piloted-mode dialog joins here with its window.
     if (c_.prefs.TipFlag && (!c_.prefs.SesameFlag || c_.prefs.SesameAstuceFlag)) TipTime->start();
     if (c_.prefs.SesameFlag && services_.ouvrirPilote) {
         services_.ouvrirPilote();

@@ -28,7 +28,8 @@ class TestDemarrage : public QObject {
         QCOMPARE(p.app->OrdreCreation(),
                  (QStringList{"TMainF", "TSplashF", "TScopeF", "TBarF", "TPhaseF", "TTipF", "TAboutF", "TFrimoF",
                               "TPEAvertF", "TPrinterF", "TOptionF", "TCouleurF", "TMultiF", "TChronoF", "TPileF",
-                              "TDynamoF", "TPlaqueF", "TGBF A", "TGBF B", "TAlimF A", "TAlimF B"}));
+                              "TDynamoF", "TPlaqueF", "TSeanceF", "TCompactF", "TSearchF", "TGBF A", "TGBF B",
+                              "TAlimF A", "TAlimF B"}));
         TMainF& main = *p.app->MainF();
         QVERIFY(main.isVisible());
         QVERIFY(p.app->ScopeF()->isVisible());
