@@ -2,9 +2,14 @@
 
 #include "InstanceUnique.h"
 
+#include "controls/BarF.h"
+#include "course/editeur/TBuildF.h"
+#include "course/pilote/Pilotage.h"
+#include "course/pilote/TExoF.h"
+#include "course/pilote/TPiloteF.h"
+#include "course/uniforme/TUniformeF.h"
 #include "instruments/gbf/GBF.h"
 #include "instruments/phase/PhaseF.h"
-#include "controls/BarF.h"
 #include "scope/ScopeF.h"
 #include "shell/aide/AideFenetre.h"
 #include "shell/messages/BoitesMessages.h"
@@ -15,11 +20,13 @@
 #include "shell/utilitaires/Constantes.h"
 
 #include <QCoreApplication>
+#include <QToolButton>
 
 namespace ulka {
 
 Application::Application(OptionsDemarrage options) : options_(std::move(options)) {
     InitGlobales(c_);
+    if (!options_.repLogiciel.isEmpty()) c_.RepLogiciel = options_.repLogiciel;
     if (!options_.ouvrirReglages) options_.ouvrirReglages = [] { return OuvrirReglagesUtilisateur(); };
     if (!options_.sons) sonsPropres_ = std::make_unique<LecteurSons>();
     sons_ = options_.sons ? options_.sons : sonsPropres_.get();
@@ -33,6 +40,11 @@ Application::~Application() {
     // Reverse order of creation; the oscilloscope's destruction writes the settings.
     gbfB_.reset();
     gbfA_.reset();
+    uniformeF_.reset();
+    piloteF_.reset();
+    buildF_.reset();
+    exoF_.reset();
+    pilotage_.reset();
     phaseF_.reset();
     barF_.reset();
     scopeF_.reset();
@@ -67,6 +79,12 @@ bool Application::Demarrer() {
                                 QStringLiteral(ULKA_VERSION),
                             ChoixBoutons::OK);
     };
+    principal.ouvrirPilote = [this] {
+        if (piloteF_) piloteF_->Montrer();
+    };
+    principal.leverRestrictions = [this] {
+        if (pilotage_) pilotage_->LeverRestrictions();
+    };
     principal.avisPleinEcran = [this] {
         messages_->Afficher(
             GenreMessage::Information,
@@ -99,6 +117,8 @@ bool Application::Demarrer() {
     phaseF_ = std::make_unique<TPhaseF>(c_.banc.Etat, c_.banc.GbfA, c_.banc.GbfB, instrument);
     ordre_ << QStringLiteral("TPhaseF");
 
+    CreerCours();
+
     gbfA_ = std::make_unique<TGBF>(c_.banc.GbfA, c_.banc.Etat, c_.banc.Droits, true, *barF_, instrument);
     ordre_ << QStringLiteral("TGBF A");
     gbfB_ = std::make_unique<TGBF>(c_.banc.GbfB, c_.banc.Etat, c_.banc.Droits, false, *barF_, instrument);
@@ -109,8 +129,49 @@ bool Application::Demarrer() {
     mainF_->fenetres.scope = scopeF_.get();
     mainF_->fenetres.gbfA = gbfA_.get();
     mainF_->fenetres.gbfB = gbfB_.get();
+    mainF_->fenetres.exo = exoF_.get();
+    mainF_->fenetres.build = buildF_.get();
+    mainF_->BuildMenu->setData(true);
+    mainF_->BuildBout->setEnabled(true);
+    PiloterFenetres();
     mainF_->show();
     return true;
+}
+
+void Application::CreerCours() {
+    ServicesCours s;
+    s.messages = messages_;
+    s.sons = sons_;
+    s.aide = aide_;
+    s.afficheMode = [this] { mainF_->AfficheMode(); };
+    s.memoriseDisposition = [this] { mainF_->MemoriseDisposition(); };
+    s.restaureDisposition = [this] { mainF_->RestaureDisposition(); };
+    s.restrictionsPrincipal = [this](const Restrictions& d) { mainF_->AppliquerRestrictions(d); };
+    s.suivreOutils = [this] { mainF_->SuivreOutils(); };
+    s.afficherReglages = [this] { scopeF_->AfficherReglages(); };
+    s.rafraichir = [this] { scopeF_->Rafraichir(); };
+    pilotage_ = std::make_unique<Pilotage>(
+        EtatCours{c_.banc, c_.seance, c_.ModeCourant, c_.prefs, c_.RepLogiciel, c_.CouleurFondListe}, s);
+
+    exoF_ = std::make_unique<TExoF>(c_.ModeCourant, c_.CouleurFondListe);
+    pilotage_->LierEnonce(exoF_.get());
+    ordre_ << QStringLiteral("TExoF");
+    buildF_ = std::make_unique<TBuildF>(*pilotage_, options_.dialoguesExercice);
+    pilotage_->LierEditeur(buildF_.get());
+    ordre_ << QStringLiteral("TBuildF");
+    piloteF_ = std::make_unique<TPiloteF>(*pilotage_);
+    pilotage_->ouvrirDialogue = [this] { piloteF_->Montrer(); };
+    ordre_ << QStringLiteral("TPiloteF");
+    uniformeF_ = std::make_unique<TUniformeF>(*pilotage_);
+    ordre_ << QStringLiteral("TUniformeF");
+}
+
+void Application::PiloterFenetres() {
+    // Every bench window that the restriction flags reach, with its help button.
+    pilotage_->AjouterFenetre(
+        {scopeF_.get(), [this] { scopeF_->AppliqueDroits(c_.banc.Droits); }, {}, scopeF_->AideBout});
+    pilotage_->AjouterFenetre(Pilotee(gbfA_.get(), gbfA_->AideBout));
+    pilotage_->AjouterFenetre(Pilotee(gbfB_.get(), gbfB_->AideBout));
 }
 
 void Application::SauverReglages() {

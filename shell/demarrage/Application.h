@@ -4,6 +4,8 @@
 
 #include "Contexte.h"
 
+#include "course/editeur/DialoguesFichier.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -17,11 +19,16 @@ class InstanceUnique;
 class ServiceAide;
 class ServiceMessages;
 class ServiceSon;
+class Pilotage;
 class TBarF;
+class TBuildF;
+class TExoF;
 class TGBF;
 class TMainF;
 class TPhaseF;
+class TPiloteF;
 class TScopeF;
+class TUniformeF;
 
 struct OptionsDemarrage {
     // The settings store; the user's own when empty. Tests give a temporary file.
@@ -31,6 +38,9 @@ struct OptionsDemarrage {
     ServiceAide* aide = nullptr;         // the help window when null
     ServiceSon* sons = nullptr;          // the sound player when null
     const Horloge* horloge = nullptr;    // the time of day when null
+    QString repLogiciel;                 // the course folder; chosen at start-up when empty
+    DialoguesFichier
+        dialoguesExercice; // the exercise editor's open and save dialogs; the desktop's when empty
 };
 
 class Application {
@@ -49,11 +59,18 @@ class Application {
     TPhaseF* PhaseF() const { return phaseF_.get(); }
     TGBF* GbfA() const { return gbfA_.get(); }
     TGBF* GbfB() const { return gbfB_.get(); }
+    Pilotage& Cours() const { return *pilotage_; }
+    TExoF* ExoF() const { return exoF_.get(); }
+    TBuildF* BuildF() const { return buildF_.get(); }
+    TPiloteF* PiloteF() const { return piloteF_.get(); }
+    TUniformeF* UniformeF() const { return uniformeF_.get(); }
     // Class names of the windows in the order they were created.
     const QStringList& OrdreCreation() const { return ordre_; }
 
   private:
     void SauverReglages();
+    void CreerCours();
+    void PiloterFenetres();
 
     OptionsDemarrage options_;
     Contexte c_;
@@ -71,6 +88,11 @@ class Application {
     std::unique_ptr<TScopeF> scopeF_;
     std::unique_ptr<TBarF> barF_;
     std::unique_ptr<TPhaseF> phaseF_;
+    std::unique_ptr<Pilotage> pilotage_; // the course windows' operations; outlives them
+    std::unique_ptr<TExoF> exoF_;
+    std::unique_ptr<TBuildF> buildF_;
+    std::unique_ptr<TPiloteF> piloteF_;
+    std::unique_ptr<TUniformeF> uniformeF_;
     std::unique_ptr<TGBF> gbfA_, gbfB_;
 };
 

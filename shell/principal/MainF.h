@@ -36,10 +36,11 @@ struct FenetresBanc {
 struct ServicesPrincipal {
     ServiceMessages* messages = nullptr;
     ServiceAide* aide = nullptr;
-    std::function<void()> lireReglages;   // the creation step's settings read
-    std::function<void()> ouvrirPilote;   // piloted-mode dialog, when it exists
-    std::function<void()> aPropos;        // about window
-    std::function<void()> avisPleinEcran; // full-screen notice
+    std::function<void()> lireReglages;      // the creation step's settings read
+    std::function<void()> ouvrirPilote;      // piloted-mode dialog, when it exists
+    std::function<void()> leverRestrictions; // every control of every window allowed (free mode)
+    std::function<void()> aPropos;           // about window
+    std::function<void()> avisPleinEcran;    // full-screen notice
     QStringList calculatrices{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                               QStringLiteral("mate-calc"), QStringLiteral("galculator"),
                               QStringLiteral("xcalc")};
@@ -63,6 +64,8 @@ class TMainF : public QMainWindow {
     void AppliqueBulles();
     void MajMenuConnexion();
     void AppliquerRestrictions(const Restrictions& droits);
+    // The stopwatch and the voltmeter shown or closed as ChronoFlag and EtatVoltmetre say.
+    void SuivreOutils();
     void VoieAComboChange();
     void VoieBComboChange();
     void PlaqueComboChange();
@@ -119,6 +122,7 @@ class TMainF : public QMainWindow {
     void ChronoBoutClick();
     void CalcBoutClick();
     void ModeMenuClick();
+    void BuildBoutClick();
     void ArreterTimer();
     void RelancerTimer();
 

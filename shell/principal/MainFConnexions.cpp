@@ -258,13 +258,7 @@ void TMainF::AfficheMode() {
         a->setEnabled(!pilote && a->data().toBool());
     for (QWidget* w : std::initializer_list<QWidget*>{BuildBout, SeanceBout, CompactBout, ToolBevel})
         w->setVisible(!pilote);
-    if (!pilote) {
-        c_.banc.Droits.ToutAutoriser();
-        AppliquerRestrictions(c_.banc.Droits);
-        if (fenetres.scope) fenetres.scope->AppliqueDroits(c_.banc.Droits);
-        for (TGBF* g : {fenetres.gbfA, fenetres.gbfB})
-            if (g) g->AppliqueDroits();
-    }
+    if (!pilote && services_.leverRestrictions) services_.leverRestrictions();
 }
 
 void TMainF::AppliquerRestrictions(const Restrictions& d) {

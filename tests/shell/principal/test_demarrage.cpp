@@ -3,9 +3,9 @@
 
 #include "BancShell.h"
 
+#include "controls/SpinFleches.h"
 #include "instruments/gbf/GBF.h"
 #include "scope/ScopeF.h"
-#include "controls/SpinFleches.h"
 #include "shell/principal/MainF.h"
 #include "shell/utilitaires/Constantes.h"
 
@@ -26,7 +26,8 @@ class TestDemarrage : public QObject {
         Programme p(d);
         QVERIFY(p.app->Demarrer());
         QCOMPARE(p.app->OrdreCreation(),
-                 (QStringList{"TMainF", "TScopeF", "TBarF", "TPhaseF", "TGBF A", "TGBF B"}));
+                 (QStringList{"TMainF", "TScopeF", "TBarF", "TPhaseF", "TExoF", "TBuildF", "TPiloteF",
+                              "TUniformeF", "TGBF A", "TGBF B"}));
         TMainF& main = *p.app->MainF();
         QVERIFY(main.isVisible());
         QVERIFY(p.app->ScopeF()->isVisible());
