@@ -164,7 +164,7 @@ void Pilotage::EntrerModeLibre() {
 }
 
 QRect Pilotage::GeometrieEnonce() const {
-    return exo_ ? QRect(exo_->x(), exo_->y(), exo_->width(), exo_->height()) : QRect();
+    return exo_ ? exo_->geometry() : QRect();
 }
 
 void Pilotage::JoueSon(std::uint8_t numero) const {

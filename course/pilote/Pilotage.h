@@ -55,7 +55,7 @@ class Pilotage {
     bool MotDePasseAccepte(const QString& saisie) const;
     void EntrerModeLibre();
 
-    // Left, top, width and height of the statement window as the layout keeps them.
+    // The statement window's rectangle as the layout keeps it (client area, as RestaureDisposition sets it).
     QRect GeometrieEnonce() const;
 
     // An event sound of the preferences, then a box.

@@ -211,10 +211,12 @@ void TMainF::MemoriseDisposition() {
     for (const Place& place : PlacesEditeurs)
         Garder(fenetres, place, p);
     if (fenetres.exo) {
-        p.ExoX = fenetres.exo->x();
-        p.ExoY = fenetres.exo->y();
-        p.ExoW = fenetres.exo->width();
-        p.ExoH = fenetres.exo->height();
+        // The same client-area rectangle that RestaureDisposition gives back (x() would add the frame).
+        const QRect g = fenetres.exo->geometry();
+        p.ExoX = g.x();
+        p.ExoY = g.y();
+        p.ExoW = g.width();
+        p.ExoH = g.height();
     }
     Connexions& cx = c_.banc.Connexion;
     cx.SauveVoieA = VoieACombo->currentIndex();
