@@ -1,5 +1,6 @@
 #include "TBuildF.h"
 
+#include "controls/Polices.h"
 #include "course/files/Chemins.h"
 #include "course/files/EcritureFichier.h"
 #include "course/files/FichierExercice.h"
@@ -36,6 +37,7 @@ TBuildF::TBuildF(Pilotage& pilotage, DialoguesFichier dialogues, QWidget* parent
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       p_(pilotage), dialogues_(std::move(dialogues)) {
     setFixedSize(488, 268);
+    setFont(PolicePanneau(11)); // the three columns of boxes fit the fixed size at the panels' size
     setAttribute(Qt::WA_AlwaysShowToolTips);
     if (!dialogues_.ouvrir || !dialogues_.enregistrer) dialogues_ = DialoguesBureau(this);
     CreerComposants();
