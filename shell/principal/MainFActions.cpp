@@ -237,6 +237,9 @@ void TMainF::closeEvent(QCloseEvent* ev) {
 
 void TMainF::showEvent(QShowEvent* ev) {
     QMainWindow::showEvent(ev);
+    // A window restored from the task bar is shown again: the layout is applied at the first showing only,
+    // or it would reconnect the remembered accessories over the user's choices.
+    if (!c_.PremiereActivationFlag) return;
     RestaureDisposition();
     AfficherConnexions();
     if (fenetres.scope) fenetres.scope->show();

@@ -179,6 +179,20 @@ class TestPilote : public QObject {
         QCOMPARE(s.exo().windowTitle(), QStringLiteral(" Exercice 1 sur 3"));
         exercice1();
 
+        // The pupil connects the generator to B; hiding and showing the windows (as minimising and restoring
+        // do) changes nothing on the bench.
+        s.m().VoieBCombo->setCurrentIndex(SourceGBF);
+        const QByteArray banc = Image(s.p.c().banc);
+        for (QWidget* w : std::initializer_list<QWidget*>{&s.m(), &s.exo(), &s.scope()}) {
+            w->hide();
+            w->show();
+        }
+        QCOMPARE(Image(s.p.c().banc), banc);
+        QCOMPARE(s.p.c().banc.Connexion.SourceB, static_cast<int>(SourceGBF));
+        QVERIFY(s.p.app->GbfB()->isVisible());
+        QVERIFY(!s.scope().BDTCom->isEnabled());
+        QCOMPARE(s.exo().windowTitle(), QStringLiteral(" Exercice 1 sur 3"));
+
         // The statement window cannot be closed by the pupil.
         QVERIFY(!s.exo().close());
         QVERIFY(s.exo().isVisible());
@@ -196,6 +210,7 @@ class TestPilote : public QObject {
         avant.Droits = Restrictions{};
         QCOMPARE(Image(s.p.c().banc), Image(avant));
         QCOMPARE(s.p.c().banc.Connexion.SourceA, static_cast<int>(SourceGBF));
+        QCOMPARE(s.p.c().banc.Connexion.SourceB, static_cast<int>(SourceGBF));
         QCOMPARE(s.scope().BDTCombo->currentIndex(), 5);
         QVERIFY(s.p.sons.numeros.isEmpty()); // no sound on the way
     }
