@@ -328,6 +328,21 @@ class TestEditeur : public QObject {
         QCOMPARE(t.p.aide.demandes, QStringList{QStringLiteral("EXOBUILDER")});
     }
 
+    void QuittingWithAnUnsavedExerciseAsksFirst() {
+        Editeur t;
+        t.Ouvrir();
+        t.Taper(QStringLiteral("q"));
+        t.p.messages.reponses = {BoutonMessage::Annuler};
+        QVERIFY(!t.m().close());
+        QVERIFY(!t.p.c().QuitteFlag);
+        QVERIFY(t.e().isVisible());
+        QVERIFY(t.m().isVisible());
+        t.p.messages.reponses = {BoutonMessage::Non};
+        QVERIFY(t.m().close());
+        QVERIFY(t.p.c().QuitteFlag);
+        QVERIFY(!t.e().isVisible());
+    }
+
     void MinimisingAndRestoringTheEditorChangesNothing() {
         Editeur t;
         t.Ouvrir();
