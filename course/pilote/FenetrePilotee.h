@@ -1,8 +1,10 @@
 #pragma once
 // One bench window as the course system drives it: it applies the restriction flags to its own
 // controls and, when shown, re-reads its settings from the bench. A window joins the course system
-// by one entry in the list that Pilotage keeps (Pilotee(fenetre) for any window with AppliqueDroits()
-// and MiseAJour() or Relit()).
+// by one entry in the list that Pilotage keeps: Pilotee(fenetre, ...) for any window with
+// AppliqueDroits() or AppliqueDroits(flags), and MiseAJour() or Relit().
+
+#include "instruments/models/Restrictions.h"
 
 #include <QWidget>
 
@@ -26,12 +28,18 @@ concept FenetreAvecDroits = requires(F& f) {
     f.AppliqueDroits();
 };
 
-// The entry of a bench window: its own AppliqueDroits(), and MiseAJour() or Relit() as its re-read.
-template <FenetreAvecDroits F>
-FenetrePilotee Pilotee(F* f, QWidget* boutonAide = nullptr, AideVerrouillee aide = AideVerrouillee::Masquee) {
+template <typename F>
+concept FenetreRecevantDroits = requires(F& f, const Restrictions& d) {
+    f.AppliqueDroits(d);
+};
+
+namespace detail {
+
+template <typename F>
+FenetrePilotee Entree(F* f, std::function<void()> droits, QWidget* boutonAide, AideVerrouillee aide) {
     FenetrePilotee p;
     p.fenetre = f;
-    p.appliqueDroits = [f] { f->AppliqueDroits(); };
+    p.appliqueDroits = std::move(droits);
     if constexpr (requires { f->Relit(); })
         p.relire = [f] { f->Relit(); };
     else if constexpr (requires { f->MiseAJour(); })
@@ -39,6 +47,23 @@ FenetrePilotee Pilotee(F* f, QWidget* boutonAide = nullptr, AideVerrouillee aide
     p.boutonAide = boutonAide;
     p.aide = aide;
     return p;
+}
+
+} // namespace detail
+
+// A window that reads the flags itself.
+template <FenetreAvecDroits F>
+FenetrePilotee Pilotee(F* f, QWidget* boutonAide = nullptr, AideVerrouillee aide = AideVerrouillee::Masquee) {
+    return detail::Entree(
+        f, [f] { f->AppliqueDroits(); }, boutonAide, aide);
+}
+
+// A window that is handed the flags.
+template <FenetreRecevantDroits F>
+FenetrePilotee Pilotee(F* f, const Restrictions& droits, QWidget* boutonAide = nullptr,
+                       AideVerrouillee aide = AideVerrouillee::Masquee) {
+    return detail::Entree(
+        f, [f, &droits] { f->AppliqueDroits(droits); }, boutonAide, aide);
 }
 
 } // namespace ulka

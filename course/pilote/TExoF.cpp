@@ -13,7 +13,8 @@ TExoF::TExoF(const std::uint8_t& modeCourant, Couleur fondListe, QWidget* parent
     : QWidget(parent, Qt::Tool), mode_(modeCourant) {
     setWindowTitle(QStringLiteral(" Enoncé d'un exercice"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    setMinimumHeight(HauteurMin);
+    // An exercise may store any width: a window too narrow to read keeps a usable one.
+    setMinimumSize(LargeurMin, HauteurMin);
     Memo = new QPlainTextEdit(this);
     Memo->setReadOnly(true);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -20,6 +20,7 @@ class TExoF : public QWidget {
     TExoF(const std::uint8_t& modeCourant, Couleur fondListe, QWidget* parent = nullptr);
 
     static constexpr int HauteurMin = 150;
+    static constexpr int LargeurMin = 100;
     static constexpr int LargeurAutreSeance = 219; // narrower client areas hide "&Autre séance"
 
     void ActiverBoutons(bool precedent, bool suivant, bool autreSeance);

@@ -167,9 +167,9 @@ void Application::CreerCours() {
 }
 
 void Application::PiloterFenetres() {
-    // Every bench window that the restriction flags reach, with its help button.
-    pilotage_->AjouterFenetre(
-        {scopeF_.get(), [this] { scopeF_->AppliqueDroits(c_.banc.Droits); }, {}, scopeF_->AideBout});
+    // Every bench window that the restriction flags reach, with its help button; a new window joins by
+    // one line here.
+    pilotage_->AjouterFenetre(Pilotee(scopeF_.get(), c_.banc.Droits, scopeF_->AideBout));
     pilotage_->AjouterFenetre(Pilotee(gbfA_.get(), gbfA_->AideBout));
     pilotage_->AjouterFenetre(Pilotee(gbfB_.get(), gbfB_->AideBout));
 }
