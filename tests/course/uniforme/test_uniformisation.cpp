@@ -90,7 +90,7 @@ class TestUniformisation : public QObject {
     void AFileThatCannotBeRewrittenStaysWholeAndIsNamed() {
         QTemporaryDir d;
         const QString casse = d.filePath(QStringLiteral("casse.exo"));
-        const QByteArray octets("EXO \x30\x00\x00TEXT\x02\x00ab", 16);
+        const QByteArray octets("EXO \x30\x00\x00TEXT\x02\x00" "ab", 15);
         QVERIFY(Ecrire(casse, octets));
         const Resultat r = UniformiserExercice(casse, {1, 2, 3, 4, 5, 6}, true);
         QVERIFY(!r.ok());
