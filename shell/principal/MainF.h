@@ -49,6 +49,7 @@ struct ServicesPrincipal {
     std::function<void(int)> ouvrirOptions;
     // Course system: session editor (shown), search (modal), compaction, and the start-up decompaction.
     std::function<void()> ouvrirEditeurSeances, rechercher, compacter, decompacter;
+    std::function<void()> leverRestrictions; // every control of every window allowed (free mode)
     QStringList calculatrices{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                               QStringLiteral("mate-calc"), QStringLiteral("galculator"),
                               QStringLiteral("xcalc")};
@@ -75,6 +76,8 @@ class TMainF : public QMainWindow {
     void MajOutils();
     void MajMenuConnexion();
     void AppliquerRestrictions(const Restrictions& droits);
+    // The stopwatch and the voltmeter shown or closed as ChronoFlag and EtatVoltmetre say.
+    void SuivreOutils();
     void VoieAComboChange();
     void VoieBComboChange();
     void PlaqueComboChange();
@@ -140,6 +143,7 @@ class TMainF : public QMainWindow {
     void SeanceMenuClick();
     void SearchMenuClick();
     void CompactMenuClick();
+    void BuildBoutClick();
     void ArreterTimer();
     void RelancerTimer();
 

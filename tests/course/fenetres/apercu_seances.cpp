@@ -1,4 +1,4 @@
-// ulka-apercu-cours: shows the session editor, the search window (after a search, its animation
+// ulka-apercu-seances: shows the session editor, the search window (after a search, its animation
 // running) and the compaction window (half-way) on a small course folder, and writes each window to
 // <dossier>/seances.png, recherche.png and compactage.png, for checking by eye.
 
@@ -45,7 +45,7 @@ void Ecrire(QWidget* w, const QString& chemin) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ulka-apercu-cours <dossier>\n");
+        std::fprintf(stderr, "usage: ulka-apercu-seances <dossier>\n");
         return 2;
     }
     const QString sortie = QString::fromLocal8Bit(argv[1]);
