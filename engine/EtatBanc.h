@@ -33,6 +33,9 @@ enum Couplage : std::int32_t { CouplageAC = 0, CouplageDC = 1, CouplageGND = 2 }
 inline constexpr int NbEchantillonsMin = 2000;
 inline constexpr int NbPositionsLentes = 100;
 inline constexpr int NbIntensites = 10;
+// The fine-adjust bar sets a vertical position within -1250..1250, and a spin step of 10 from a value
+// just inside may pass the end once: the program itself reaches -1259..1259, and keeps it.
+inline constexpr std::int32_t DecalVerticalMax = 1259;
 
 struct EtatBanc {
     // Defaults are those of a first run (no stored settings).

@@ -14,6 +14,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 fi
 export QT_QPA_PLATFORM=offscreen
+# A compiler cache, where the machine has one, makes a rebuild from a clean clone quick.
+if command -v ccache >/dev/null 2>&1; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
 cmake -S . -B "$dossier" -G Ninja "${options[@]}" >/dev/null
 cmake --build "$dossier"
 ctest --test-dir "$dossier" --output-on-failure -j2

@@ -31,9 +31,6 @@ void LireGBF(LectureImage& lu, ModeleGBF& g) {
     g.TypeWave = lu.U8();
 }
 
-// The fine-adjust bar sets a vertical position within -1250..1250, and a spin step of 10 from a value
-// just inside may pass the end once: the program itself can reach -1259..1259.
-constexpr std::int32_t DecalVerticalMax = 1259;
 
 // Oscilloscope settings that index tables or have a stated range.
 void BornerOscillo(EtatBanc& e) {

@@ -36,8 +36,8 @@ void BornerOscillo(EtatBanc& e) {
     e.BDTIndex = Borner(e.BDTIndex, 0, NbBasesTemps - 1);
     e.BdtVarPC = Borner(e.BdtVarPC, 40, 100);
     e.DecalBDTPC = Borner(e.DecalBDTPC, -1000, 1000);
-    e.DecalAPC = Borner(e.DecalAPC, -1250, 1250);
-    e.DecalBPC = Borner(e.DecalBPC, -1250, 1250);
+    e.DecalAPC = Borner(e.DecalAPC, -DecalVerticalMax, DecalVerticalMax);
+    e.DecalBPC = Borner(e.DecalBPC, -DecalVerticalMax, DecalVerticalMax);
     e.SensAIndex = Borner(e.SensAIndex, 0, NbSensibilites - 1);
     e.SensBIndex = Borner(e.SensBIndex, 0, NbSensibilites - 1);
     e.CouplA = Borner(e.CouplA, CouplageAC, CouplageGND);

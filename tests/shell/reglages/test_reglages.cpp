@@ -67,7 +67,7 @@ Lu Differents() {
     e.BDTIndex = 17;
     e.BdtVarPC = 40;
     e.DecalBDTPC = -1000;
-    e.DecalAPC = 1250;
+    e.DecalAPC = 1255; // one spin step past the bar's end
     e.SensAIndex = 11;
     e.CouplA = 2;
     e.DecalBPC = 30;
@@ -332,7 +332,7 @@ TEST(Reglages, AbsurdValuesAreBroughtIntoRange) {
     EXPECT_EQ(e.BDTIndex, 17);
     EXPECT_EQ(e.BdtVarPC, 40);
     EXPECT_EQ(e.DecalBDTPC, 1000);
-    EXPECT_EQ(e.DecalAPC, -1250);
+    EXPECT_EQ(e.DecalAPC, -1259);
     EXPECT_EQ(e.SensAIndex, 11);
     EXPECT_EQ(e.CouplA, 0);
     EXPECT_EQ(e.SensBIndex, 0);
