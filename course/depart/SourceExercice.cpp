@@ -1,6 +1,7 @@
 #include "SourceExercice.h"
 
 #include "Dispositions.h"
+#include "course/files/Windows1252.h"
 #include "engine/Tables.h"
 
 #include <QRegularExpression>
@@ -539,7 +540,7 @@ bool LireMesure(const QString& texte, const QString& unite, double& valeur) {
     if (!m.hasMatch()) return false;
     const double x = m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     QString u = m.captured(2);
-    if (unite == QStringLiteral("°") && u == QLatin1String("degrés")) u = unite;
+    if (unite == QStringLiteral("°") && u == QStringLiteral("degrés")) u = unite;
     if (u.isEmpty()) {
         valeur = x;
         return true;
@@ -703,6 +704,13 @@ bool LireSourceExercice(const QString& texte, SourceExercice& source, QString& e
         erreur = QStringLiteral("un exercice demande un titre et un [enonce]");
         return false;
     }
+    for (const QChar c : std::as_const(source.enonce))
+        if (!EstCodableWindows1252(QString(c))) {
+            erreur = QStringLiteral("le caractère « %1 » de l'énoncé ne tient pas dans un fichier d'exercice "
+                                    "(jeu Windows-1252)")
+                         .arg(c);
+            return false;
+        }
     return VerifierConnexions(source.banc, erreur);
 }
 
