@@ -36,16 +36,16 @@ bool AppliquerDisposition(const QString& nom, PositionsFenetres& p) {
         return true;
     }
     if (nom == QLatin1String("redressement")) {
-        // The board is wider than the oscilloscope: it goes to the bottom of the desktop and the
-        // statement to the right of the oscilloscope, down to the board.
+        // The board is wider than the oscilloscope: it goes to the bottom of the desktop, the
+        // statement to its right from the top down, the voltmeter under the statement.
         p.GbfAX = p.AlimAX = p.PilesX = p.DynamoX = 2;
         p.GbfAY = p.AlimAY = p.PilesY = p.DynamoY = 320;
         p.GbfBX = p.AlimBX = 2;
         p.GbfBY = p.AlimBY = 428;
         p.PlaqueX = 2, p.PlaqueY = 376;
-        p.MultiX = 614, p.MultiY = 376;
-        p.ChronoX = 614, p.ChronoY = 376;
-        p.ExoX = 596, p.ExoY = HautBureauLibre + CadreHaut, p.ExoW = 198, p.ExoH = 266;
+        p.MultiX = 612, p.MultiY = 470;
+        p.ChronoX = 612, p.ChronoY = 455;
+        p.ExoX = 612, p.ExoY = HautBureauLibre + CadreHaut, p.ExoW = 184, p.ExoH = 356;
         return true;
     }
     return false;
