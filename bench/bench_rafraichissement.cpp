@@ -3,7 +3,8 @@
 // Also counts the heap allocations made by the refreshes (counter "allocs/refresh"): the target is none.
 //
 // Targets: at 950 x 760 in DUAL at focus 0 a refresh costs at most three bare copies; every case stays
-// under 1/40 of the 41 ms tick (about 1 ms).
+// under 1/40 of the 41 ms tick (about 1 ms). The BANDE cases put 50 kHz on both channels at 5 ms/div, where
+// every column is drawn as the band between the signal's extremes.
 
 #include "engine/Couleurs.h"
 #include "engine/Derives.h"
@@ -48,7 +49,7 @@ struct Taille {
 };
 constexpr Taille Tailles[] = {{250, 200}, {300, 240}, {400, 320}, {500, 400}, {950, 760}};
 
-enum Mode { Dual, Add, XY, Lent };
+enum Mode { Dual, Add, XY, Lent, BandeDual, BandeAdd };
 
 EtatBanc Banc(int taille, Mode mode, int focus) {
     EtatBanc e;
@@ -63,8 +64,13 @@ EtatBanc Banc(int taille, Mode mode, int focus) {
     e.PeriodeB = 0.001;
     e.SensAIndex = e.SensBIndex = 4;
     e.BDTIndex = mode == Lent ? 2 : 8;
-    e.ChoixCanal = mode == Dual ? CanalDual : mode == Add ? CanalAdd : mode == XY ? CanalXY : CanalDual;
+    e.ChoixCanal = mode == Add || mode == BandeAdd ? CanalAdd : mode == XY ? CanalXY : CanalDual;
     if (mode == Lent) e.FreqA = e.FreqB = 1, e.PeriodeA = e.PeriodeB = 1;
+    if (mode == BandeDual || mode == BandeAdd) {
+        e.BDTIndex = 6; // 5 ms/div
+        e.FreqA = e.FreqB = 50000;
+        e.PeriodeA = e.PeriodeB = 1.0 / 50000;
+    }
     e.IndexFocus = focus;
     e.OnFlag = true;
     CalculerTousDerives(e);
@@ -91,7 +97,7 @@ void BM_Rafraichir(benchmark::State& state) {
         ++n;
     }
     state.counters["allocs/refresh"] = n ? double(g_allocations.load() - avant) / double(n) : 0.0;
-    static const char* noms[] = {"DUAL", "ADD", "XY", "LENT"};
+    static const char* noms[] = {"DUAL", "ADD", "XY", "LENT", "BANDE DUAL", "BANDE ADD"};
     state.SetLabel(std::to_string(Tailles[taille].w) + "x" + std::to_string(Tailles[taille].h) + " " +
                    noms[mode] + " focus " + std::to_string(focus));
 }
@@ -110,7 +116,7 @@ void BM_CopieNue(benchmark::State& state) {
 
 void Cas(benchmark::internal::Benchmark* b) {
     for (int taille = 0; taille < 5; ++taille)
-        for (int mode : {Dual, Add, XY, Lent})
+        for (int mode : {Dual, Add, XY, Lent, BandeDual, BandeAdd})
             for (int focus : {0, 4, -4})
                 b->Args({taille, mode, focus});
 }

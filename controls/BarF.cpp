@@ -1,12 +1,54 @@
 #include "BarF.h"
 
+#include "FenetreBanc.h"
 #include "Images.h"
 #include "Polices.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
 namespace ulka {
+
+namespace {
+
+// Qt's horizontal scroll bar may run its arrow keys the other way; this one answers the keys as the
+// classic desktop's scroll bar does: Left and Up lower by the small step, Right and Down raise it, Page
+// Up and Page Down take the large step, Home and End go to the ends.
+class BarreReglage : public QScrollBar {
+  public:
+    using QScrollBar::QScrollBar;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepAdd);
+            break;
+        case Qt::Key_Home:
+            triggerAction(SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            triggerAction(SliderToMaximum);
+            break;
+        default:
+            QScrollBar::keyPressEvent(e);
+        }
+    }
+};
+
+} // namespace
 
 TBarF::TBarF(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -15,11 +57,14 @@ TBarF::TBarF(QWidget* parent)
     setModal(true);
     setFont(PolicePanneau(11));
     setFixedSize(154, 43);
+    PreparerFenetreBanc(*this);
 
-    bar_ = new QScrollBar(Qt::Horizontal, this);
+    bar_ = new BarreReglage(Qt::Horizontal, this);
     bar_->setGeometry(3, 2, 149, 15);
     bar_->setPageStep(10);
     bar_->setFocusPolicy(Qt::StrongFocus);
+    // A scroll bar runs its keys the other way by default: Right and Page Up must raise the value.
+    bar_->setInvertedControls(false);
     connect(bar_, &QScrollBar::valueChanged, this, &TBarF::BarChange);
 
     const QColor fond = palette().color(QPalette::Button);
@@ -73,6 +118,13 @@ void TBarF::Preparer(QWidget* control, int x, int y) {
         setWindowTitle(QString::fromUtf8(c->legende));
     }
     barActif_ = true;
+}
+
+void TBarF::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The keys act on the bar at once, without a click on it first.
+    activateWindow();
+    bar_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TBarF::OuvrirReglage(QWidget* control, int x, int y) {

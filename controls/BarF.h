@@ -38,6 +38,9 @@ class TBarF : public QDialog {
     QPushButton* CentreBout() const { return centreBout_; }
     QPushButton* CacherBout() const { return cacherBout_; }
 
+  protected:
+    void showEvent(QShowEvent* e) override;
+
   private:
     struct Liaison {
         QWidget* potar = nullptr;

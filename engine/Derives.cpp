@@ -54,8 +54,8 @@ void FixerDimensionEcran(EtatBanc& e, int w, int h) {
     e.DemiW = e.EcranW / 2;
     e.DemiH = e.EcranH / 2;
     const auto besoin = static_cast<std::size_t>(std::max(e.EcranW, NbEchantillonsMin));
-    if (e.EchantillonsA.size() < besoin) e.EchantillonsA.resize(besoin, 0);
-    if (e.EchantillonsB.size() < besoin) e.EchantillonsB.resize(besoin, 0);
+    for (auto* tampon : {&e.EchantillonsA, &e.EchantillonsB, &e.MinA, &e.MaxA, &e.MinB, &e.MaxB})
+        if (tampon->size() < besoin) tampon->resize(besoin, 0);
 }
 
 void AppliquerDimensionIndex(EtatBanc& e) {

@@ -25,16 +25,30 @@ std::size_t Indice(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// Height above its zero line of sample i of the trace being drawn (sum of both channels in ADD).
+// Heights above its zero line of the trace being drawn (sum of both channels in ADD): of sample i, and
+// of the top and bottom of band i.
 struct Hauteur {
     const EtatBanc& e;
     bool voieA, somme;
-    int operator()(int i) const {
-        const double a = e.EchantillonsA[Indice(i)] / e.MicroVoltsPixelA;
-        const double b = e.EchantillonsB[Indice(i)] / e.MicroVoltsPixelB;
+    int operator()(int i) const { return Echelle(e.EchantillonsA, e.EchantillonsB, i); }
+    int Haut(int i) const { return Echelle(e.MaxA, e.MaxB, i); }
+    int Bas(int i) const { return Echelle(e.MinA, e.MinB, i); }
+    bool Bande() const { return voieA ? e.BandeA : e.BandeB; }
+    int Echelle(const std::vector<std::int32_t>& va, const std::vector<std::int32_t>& vb, int i) const {
+        const double a = va[Indice(i)] / e.MicroVoltsPixelA;
+        const double b = vb[Indice(i)] / e.MicroVoltsPixelB;
         return Nint(somme ? a + b : (voieA ? a : b));
     }
 };
+
+// Columns left empty at both ends of the band runs for the pen's width.
+constexpr int MargeBandes = LargeurMaxTrait;
+
+// Row of a height above a zero line, kept within a few pens of the picture so sums cannot overflow.
+int Rangee(int zero, int hauteur, int h) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{zero} - hauteur, -2 * MargeBandes,
+                                                     std::int64_t{h} + 2 * MargeBandes));
+}
 
 } // namespace
 
@@ -58,6 +72,8 @@ void EcranOscillo::DessinerGraticule(const EtatBanc& e) {
     graticule_ = QImage(w, h, QImage::Format_RGB32);
     ecran_ = QImage(w, h, QImage::Format_RGB32);
     points_.assign(Indice(std::max(w, NbPositionsLentes + 1)), QPoint());
+    hauts_.assign(Indice(w + 2 * MargeBandes), 0);
+    bas_.assign(Indice(w + 2 * MargeBandes), 0);
 
     QPainter p(&graticule_);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -92,17 +108,75 @@ void EcranOscillo::Tracer(Couleur c, int largeur, int nbPoints) {
     Polyligne(ecran_, points_.data(), nbPoints, VersQRgb(c), largeur);
 }
 
-// The traces of the displayed channels (B over A in DUAL, the sum in A's colour in ADD); `placer` fills
-// points_ for one trace and returns how many points it holds.
-template <typename Placer> void EcranOscillo::TracerVoies(const EtatBanc& e, Placer placer) {
+// Points i = 0 .. nb-1 of a trace stand at x(i): xo + 1 + i in the normal sweep, PositionsX[i] + xo in
+// the slow one, where the polyline starts one pixel to the left so that a still spot shows.
+struct EcranOscillo::Abscisses {
+    const EtatBanc& e;
+    int xo, nb;
+    bool lent;
+    int operator()(int i) const { return lent ? e.PositionsX[Indice(i)] + xo : xo + 1 + i; }
+};
+
+template <typename H>
+void EcranOscillo::TracerBandes(Couleur c, int largeur, const Abscisses& x, int zero, const H& hauteur) {
+    const int nbColonnes = static_cast<int>(hauts_.size()), xDebut = -MargeBandes, h = ecran_.height();
+    std::fill(hauts_.begin(), hauts_.end(), 1);
+    std::fill(bas_.begin(), bas_.end(), 0);
+    // Band i covers its span; the columns a fast slow-sweep step jumps over get both neighbours' bands.
+    auto poser = [&](int colonne, int haut, int bas) {
+        const int k = colonne - xDebut;
+        if (k < MargeBandes / 2 || k >= nbColonnes - MargeBandes / 2) return;
+        auto& kh = hauts_[Indice(k)];
+        auto& kb = bas_[Indice(k)];
+        if (kh > kb) {
+            kh = haut, kb = bas;
+        } else {
+            kh = std::min(kh, haut), kb = std::max(kb, bas);
+        }
+    };
+    int precX = 0, precHaut = 0, precBas = 0;
+    for (int i = 0; i < x.nb; ++i) {
+        const int xi = x(i);
+        const int haut = Rangee(zero, hauteur.Haut(i), h), bas = Rangee(zero, hauteur.Bas(i), h);
+        poser(xi, haut, bas);
+        if (i > 0) {
+            const int de = std::max(precX + 1, xDebut), a = std::min(xi, xDebut + nbColonnes);
+            for (int col = de; col < a; ++col)
+                poser(col, std::min(haut, precHaut), std::max(bas, precBas));
+        }
+        precX = xi, precHaut = haut, precBas = bas;
+    }
+    Bandes(ecran_, xDebut, hauts_.data(), bas_.data(), nbColonnes, VersQRgb(c), largeur);
+}
+
+// The traces of the displayed channels (B over A in DUAL, the sum in A's colour in ADD), as polylines
+// through the samples or, where the signal aliases, as bands between its extremes.
+void EcranOscillo::TracerVoies(const EtatBanc& e, bool lent) {
     CopierGraticule();
     if (ecran_.isNull() || (!e.AutoTriggerFlag && !e.DeclencheFlag) || !e.OnFlag) return;
+    if (lent && e.AttenteDeclenchement) return; // the clock has not reached the trigger yet
     const int intensite = std::clamp(e.IndexIntensity, 1, NbIntensites) - 1;
     const Couleur couleurA = e.CouleursA[Indice(intensite)];
     const Couleur couleurB = e.CouleursB[Indice(intensite)];
-    const int xo = Decalage(e);
+    int nb = NbPositionsLentes;
+    if (!lent) {
+        // Samples 0 .. n-2 at x = xo+1 .. xo+n-1.
+        std::size_t capacite = points_.size();
+        for (const auto* tampon : {&e.EchantillonsA, &e.EchantillonsB, &e.MinA, &e.MaxA, &e.MinB, &e.MaxB})
+            capacite = std::min(capacite, tampon->size());
+        nb = std::min(e.EcranW, static_cast<int>(capacite)) - 1;
+    }
+    const Abscisses x{e, Decalage(e), nb, lent};
     auto trace = [&](Couleur c, int decal, Hauteur hauteur) {
-        Tracer(c, e.EpaisseurTrait, placer(xo, LigneZero(e.DemiH, decal), hauteur));
+        const int zero = LigneZero(e.DemiH, decal);
+        if (hauteur.Bande()) {
+            TracerBandes(c, e.EpaisseurTrait, x, zero, hauteur);
+            return;
+        }
+        for (int i = 0; i < x.nb; ++i)
+            points_[Indice(i)] = QPoint(x(i), zero - hauteur(i));
+        if (lent) points_[0].rx() -= 1;
+        Tracer(c, e.EpaisseurTrait, x.nb);
     };
     if (e.ChoixCanal == CanalYA || e.ChoixCanal == CanalDual)
         trace(couleurA, e.DecalAPC, Hauteur{e, true, false});
@@ -112,25 +186,11 @@ template <typename Placer> void EcranOscillo::TracerVoies(const EtatBanc& e, Pla
 }
 
 void EcranOscillo::DessinerTraces(const EtatBanc& e) {
-    const int n =
-        std::min({e.EcranW, static_cast<int>(points_.size()), static_cast<int>(e.EchantillonsA.size()),
-                  static_cast<int>(e.EchantillonsB.size())});
-    // Samples 0 .. n-2 at x = xo+1 .. xo+n-1.
-    TracerVoies(e, [&](int xo, int zero, const Hauteur& hauteur) {
-        for (int i = 0; i + 1 < n; ++i)
-            points_[Indice(i)] = QPoint(xo + 1 + i, zero - hauteur(i));
-        return n - 1;
-    });
+    TracerVoies(e, false);
 }
 
 void EcranOscillo::DessinerTracesLentes(const EtatBanc& e) {
-    TracerVoies(e, [&](int xo, int zero, const Hauteur& hauteur) {
-        // The one-pixel step at the start keeps a still spot visible.
-        points_[0] = QPoint(e.PositionsX[0] - 1 + xo, zero - hauteur(0));
-        for (int i = 1; i < NbPositionsLentes; ++i)
-            points_[Indice(i)] = QPoint(e.PositionsX[Indice(i)] + xo, zero - hauteur(i));
-        return NbPositionsLentes;
-    });
+    TracerVoies(e, true);
 }
 
 void EcranOscillo::DessinerXY(const EtatBanc& e) {
@@ -141,7 +201,7 @@ void EcranOscillo::DessinerXY(const EtatBanc& e) {
     const int y0 = LigneZero(e.DemiH, e.DecalBPC);
     if (!e.OnFlag) return;
 
-    const Hauteur hx{e, true, false}, hy{e, false, false};
+    const Hauteur hx{e, true, false}, hy{e, false, false}; // XY never draws bands
     const int n = e.XYLentFlag ? 40 : NbPositionsLentes;
     for (int i = 0; i < n; ++i)
         points_[Indice(i)] = QPoint(x0 + hx(i), y0 - hy(i));

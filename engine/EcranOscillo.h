@@ -33,12 +33,17 @@ class EcranOscillo {
     const QImage& BitmapGraticule() const { return graticule_; }
 
   private:
+    struct Abscisses;
     void CopierGraticule();
     void Tracer(Couleur c, int largeur, int nbPoints);
-    template <typename Placer> void TracerVoies(const EtatBanc& e, Placer placer);
+    template <typename H>
+    void TracerBandes(Couleur c, int largeur, const Abscisses& x, int zero, const H& hauteur);
+    void TracerVoies(const EtatBanc& e, bool lent);
 
     QImage graticule_, ecran_;
-    std::vector<QPoint> points_; // sized with the screen, so the refresh allocates nothing
+    // Sized with the screen, so the refresh allocates nothing: polyline points, band runs per column.
+    std::vector<QPoint> points_;
+    std::vector<int> hauts_, bas_;
 };
 
 } // namespace ulka

@@ -93,6 +93,23 @@ struct EtatBanc {
     std::vector<std::int32_t> EchantillonsA = std::vector<std::int32_t>(NbEchantillonsMin, 0);
     std::vector<std::int32_t> EchantillonsB = std::vector<std::int32_t>(NbEchantillonsMin, 0);
     bool SauterTraceFlag = false;
+    // Clock reading of the last slow-sweep step: TempsPrecedent may lie ahead of it (a trigger found
+    // ahead of the clock), so only the readings tell that the time of day went back.
+    double LectureHorloge = 0.0;
+    // Slow sweep: the clock has not reached the trigger of this sweep yet, there is no spot to draw.
+    bool AttenteDeclenchement = false;
+
+    // Bands. Where the time between two drawn points spans more than half a period of a displayed
+    // signal, one sample per point would alias the signal into a false slow wave; point i is then drawn
+    // as the band the signal covers between its time and the next point's. BandeA: the A trace (the sum
+    // in ADD) is drawn as bands; BandeB: the B trace. MinA/MaxA, MinB/MaxB: the extremes per point, in
+    // microvolts. In ADD, the sum's band runs from the scaled sum of MinA and MinB to that of MaxA and
+    // MaxB (see EchantillonnerVoies).
+    bool BandeA = false, BandeB = false;
+    std::vector<std::int32_t> MinA = std::vector<std::int32_t>(NbEchantillonsMin, 0);
+    std::vector<std::int32_t> MaxA = std::vector<std::int32_t>(NbEchantillonsMin, 0);
+    std::vector<std::int32_t> MinB = std::vector<std::int32_t>(NbEchantillonsMin, 0);
+    std::vector<std::int32_t> MaxB = std::vector<std::int32_t>(NbEchantillonsMin, 0);
 };
 
 // Puts a channel in the nothing-connected state (no amplitude, no DC, wave 3) at 1000 Hz.

@@ -4,12 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace ulka {
 
 namespace {
 
-constexpr int LargeurMax = 9;
+constexpr int LargeurMax = LargeurMaxTrait;
 
 struct Cible {
     QRgb* bits;
@@ -101,6 +103,79 @@ void Polyligne(QImage& image, const QPoint* points, int nb, QRgb couleur, int la
     for (int i = 0; i + 1 < nb; ++i)
         Segment(c, points[i], points[i + 1], spot.rayon, tamponner);
     tamponner(points[nb - 1].x(), points[nb - 1].y()); // round end cap
+}
+
+void Bandes(QImage& image, int xDebut, int* haut, int* bas, int nb, QRgb couleur, int largeur) {
+    if (image.isNull() || image.depth() != 32 || nb <= 0) return;
+    largeur = std::clamp(largeur, 1, LargeurMax);
+    const int w = image.width(), h = image.height();
+    if (largeur > 1) {
+        // Rows the spot reaches in each of its columns (offset dx from the centre).
+        const Spot spot(largeur);
+        std::array<int, LargeurMax> dessus{}, dessous{};
+        dessus.fill(LargeurMax);
+        dessous.fill(-LargeurMax);
+        for (int s = 0; s < spot.nb; ++s) {
+            const QPoint& o = spot.offsets[static_cast<std::size_t>(s)];
+            const auto c = static_cast<std::size_t>(o.x() + spot.rayon);
+            dessus[c] = std::min(dessus[c], o.y());
+            dessous[c] = std::max(dessous[c], o.y());
+        }
+        const int bas0 = -spot.rayon, haut0 = (largeur - 1) / 2;
+        // Column k receives the run of column k - dx; the runs already overwritten are kept in a ring.
+        constexpr int Anneau = 16;
+        std::array<int, Anneau> anciensHaut{}, anciensBas{};
+        for (int k = 0; k < nb; ++k) {
+            int nh = std::numeric_limits<int>::max(), nbas = std::numeric_limits<int>::min();
+            for (int dx = bas0; dx <= haut0; ++dx) {
+                const int src = k - dx;
+                if (src < 0 || src >= nb) continue;
+                const int sh = src < k ? anciensHaut[static_cast<std::size_t>(src % Anneau)] : haut[src];
+                const int sb = src < k ? anciensBas[static_cast<std::size_t>(src % Anneau)] : bas[src];
+                if (sh > sb) continue;
+                const auto c = static_cast<std::size_t>(dx + spot.rayon);
+                nh = std::min(nh, sh + dessus[c]);
+                nbas = std::max(nbas, sb + dessous[c]);
+            }
+            anciensHaut[static_cast<std::size_t>(k % Anneau)] = haut[k];
+            anciensBas[static_cast<std::size_t>(k % Anneau)] = bas[k];
+            haut[k] = nh;
+            bas[k] = nbas;
+        }
+    }
+    // Clip to the picture; find the rows every column covers (filled as whole lines).
+    const int k1 = std::max(0, -xDebut), k2 = std::min(nb, w - xDebut); // columns [k1, k2)
+    int premier = -1, dernier = -1, yMin = h, yMax = -1, coeurHaut = 0, coeurBas = h - 1;
+    bool trou = false;
+    for (int k = k1; k < k2; ++k) {
+        haut[k] = std::max(haut[k], 0);
+        bas[k] = std::min(bas[k], h - 1);
+        if (haut[k] > bas[k]) continue;
+        if (premier < 0) premier = k;
+        trou = trou || (dernier >= 0 && dernier != k - 1);
+        dernier = k;
+        yMin = std::min(yMin, haut[k]);
+        yMax = std::max(yMax, bas[k]);
+        coeurHaut = std::max(coeurHaut, haut[k]);
+        coeurBas = std::min(coeurBas, bas[k]);
+    }
+    if (premier < 0) return;
+    if (trou) coeurHaut = h, coeurBas = -1;
+    const std::size_t octetsCoeur = sizeof(QRgb) * static_cast<std::size_t>(dernier - premier + 1);
+    const QRgb* modele = nullptr; // the first full row, copied into the next ones (faster than filling)
+    for (int y = yMin; y <= yMax; ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (y >= coeurHaut && y <= coeurBas) {
+            QRgb* debut = ligne + xDebut + premier;
+            if (modele)
+                std::memcpy(debut, modele, octetsCoeur);
+            else
+                std::fill(debut, ligne + xDebut + dernier + 1, couleur), modele = debut;
+            continue;
+        }
+        for (int k = premier; k <= dernier; ++k)
+            if (haut[k] <= y && y <= bas[k]) ligne[xDebut + k] = couleur;
+    }
 }
 
 } // namespace ulka

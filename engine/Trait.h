@@ -14,7 +14,18 @@
 
 namespace ulka {
 
+// Widest pen drawn; wider ones are drawn at this width.
+inline constexpr int LargeurMaxTrait = 9;
+
 void Polyligne(QImage& image, const QPoint* points, int nb, QRgb couleur, int largeur);
+
+// Vertical runs, one per column: column xDebut + k gets rows haut[k] to bas[k], both included (none
+// when haut[k] > bas[k]), with the pen's round spot stamped all along, the same spot as Polyligne's.
+// The runs of neighbouring columns are meant to touch or overlap (as the bands of a trace do), so each
+// column of the result is painted as the one run covering what reaches it. The pen widens the runs by
+// up to LargeurMaxTrait / 2 columns on each side: leave that many empty columns at both ends.
+// `haut` and `bas` are overwritten. Filled row by row: a wide band costs about what a copy of it does.
+void Bandes(QImage& image, int xDebut, int* haut, int* bas, int nb, QRgb couleur, int largeur);
 
 inline void Trait(QImage& image, QPoint de, QPoint a, QRgb couleur, int largeur = 1) {
     const QPoint p[2] = {de, a};

@@ -2,9 +2,11 @@
 
 #include "ScopeF.h"
 
-#include "controls/BarF.h"
 #include "EcranScope.h"
+#include "controls/BarF.h"
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
+#include "controls/InverseurCouplage.h"
 #include "controls/Polices.h"
 #include "controls/SpinFleches.h"
 #include "controls/TPotar.h"
@@ -15,7 +17,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 
@@ -75,15 +76,10 @@ QComboBox* CreerListe(QWidget* parent, int x, int y, int w) {
     return c;
 }
 
-QSlider* CreerCouplage(QWidget* parent, int x, int y, const QString& bulle) {
-    auto* s = new QSlider(Qt::Vertical, parent);
+InverseurCouplage* CreerCouplage(QWidget* parent, int x, int y, const QString& bulle) {
+    auto* s = new InverseurCouplage(parent); // AC up, DC in the middle, GND down
     s->setGeometry(x, y, 22, 40);
-    s->setRange(0, 2);
-    s->setPageStep(1);
-    s->setInvertedAppearance(true); // AC at the top, GND at the bottom
-    s->setInvertedControls(true);
-    s->setTickPosition(QSlider::NoTicks);
-    s->setValue(1);
+    s->setPosition(1);
     s->setToolTip(bulle);
     return s;
 }
@@ -97,6 +93,7 @@ TScopeF::TScopeF(EtatBanc& banc, ServicesScope services, QWidget* parent)
     setWindowTitle(QStringLiteral(" Oscilloscope"));
     setFont(PolicePanneau(11, false));
     move(4, 110);
+    PreparerFenetreBanc(*this);
 
     ecran_.CreerBitmaps();
     DeconnecterVoies(e_);
@@ -105,6 +102,7 @@ TScopeF::TScopeF(EtatBanc& banc, ServicesScope services, QWidget* parent)
     ConnecterComposants();
 
     timer_ = new QTimer(this);
+    timer_->setTimerType(Qt::PreciseTimer); // a coarse timer would round the tick to 40 ms
     timer_->setInterval(41);
     connect(timer_, &QTimer::timeout, this, &TScopeF::TimerTimer);
 
@@ -202,7 +200,7 @@ void TScopeF::CreerComposants() {
     };
     for (const DefMode& m :
          {DefMode{&YABout, 86, 30, "YA ", CanalYA}, DefMode{&XYBout, 118, 24, "XY", CanalXY},
-          DefMode{&DualBout, 144, 26, "Dual", CanalDual}, DefMode{&addBout, 172, 28, "Add", CanalAdd},
+          DefMode{&DualBout, 144, 26, "Dual", CanalDual}, DefMode{&addBout, 170, 28, "Add", CanalAdd},
           DefMode{&YBBout, 204, 30, "YB", CanalYB}}) {
         *m.bouton = CreerBouton(p, m.x, 113, m.w, 21, QString::fromLatin1(m.texte), true);
         (*m.bouton)->setToolTip(bulleMode);

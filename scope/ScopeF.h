@@ -16,13 +16,13 @@ class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QSlider;
 class QTimer;
 class QToolButton;
 
 namespace ulka {
 
 class EcranScope;
+class InverseurCouplage;
 class SpinFleches;
 class TBarF;
 class TPotar;
@@ -76,7 +76,7 @@ class TScopeF : public QWidget {
     QToolButton *FmBout, *AutoTrigBout, *TrigVoieBout, *MoinsYBBout;
     QToolButton *YABout, *XYBout, *DualBout, *addBout, *YBBout;
     QComboBox *BDTCombo, *SensACombo, *SensBCombo;
-    QSlider *CouplACom, *CouplBCom;
+    InverseurCouplage *CouplACom, *CouplBCom;
     QLabel *Couplage1, *Couplage2;
     QLabel *IntensityLab, *FocusLab, *LevelLab, *BDTVarLab, *TDivLab, *VDivLab1, *VDivLab2;
 

@@ -3,8 +3,9 @@
 
 #include "ScopeF.h"
 
-#include "controls/BarF.h"
 #include "EcranScope.h"
+#include "controls/BarF.h"
+#include "controls/InverseurCouplage.h"
 #include "controls/SpinFleches.h"
 #include "controls/TPotar.h"
 
@@ -15,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -66,8 +66,8 @@ void TScopeF::ConnecterComposants() {
         [this] { Pas(e_.BdtVarPC, 2, e_.BdtVarPC < 100), AppliquerBDT(); });
     clic(BDTVarRaz, [this] { e_.BdtVarPC = 100, AppliquerBDT(); });
     spin(
-        DecalTUD, [this] { Pas(e_.DecalBDTPC, 10, e_.DecalBDTPC < 1000), AppliquerDecalBDT(); },
-        [this] { Pas(e_.DecalBDTPC, -10, e_.DecalBDTPC > -1000), AppliquerDecalBDT(); });
+        DecalTUD, [this] { e_.DecalBDTPC = std::min(e_.DecalBDTPC + 10, 1000), AppliquerDecalBDT(); },
+        [this] { e_.DecalBDTPC = std::max(e_.DecalBDTPC - 10, -1000), AppliquerDecalBDT(); });
     clic(DecalBDTRaz, [this] { e_.DecalBDTPC = 0, AppliquerDecalBDT(); });
 
     connect(SensACombo, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -78,8 +78,8 @@ void TScopeF::ConnecterComposants() {
     });
     spin(SensASpin, &TScopeF::SensASpinUpClick, &TScopeF::SensASpinDownClick);
     spin(SensBSpin, &TScopeF::SensBSpinUpClick, &TScopeF::SensBSpinDownClick);
-    connect(CouplACom, &QSlider::valueChanged, this, [this](int v) { e_.CouplA = v, Rafraichir(); });
-    connect(CouplBCom, &QSlider::valueChanged, this, [this](int v) { e_.CouplB = v, Rafraichir(); });
+    connect(CouplACom, &InverseurCouplage::Change, this, [this](int v) { e_.CouplA = v, Rafraichir(); });
+    connect(CouplBCom, &InverseurCouplage::Change, this, [this](int v) { e_.CouplB = v, Rafraichir(); });
     clic(MoinsYBBout, [this] { e_.MoinsYBFlag = MoinsYBBout->isChecked(), Rafraichir(); });
 
     spin(

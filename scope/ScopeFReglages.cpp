@@ -4,6 +4,7 @@
 #include "ScopeF.h"
 
 #include "EcranScope.h"
+#include "controls/InverseurCouplage.h"
 #include "controls/SpinFleches.h"
 #include "controls/TPotar.h"
 
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QToolButton>
 
 namespace ulka {
@@ -85,11 +85,8 @@ void TScopeF::AppliquerSpot() {
 }
 
 void TScopeF::AfficherBoutons() {
-    {
-        const QSignalBlocker a(CouplACom), b(CouplBCom);
-        CouplACom->setValue(e_.CouplA);
-        CouplBCom->setValue(e_.CouplB);
-    }
+    CouplACom->setPosition(e_.CouplA);
+    CouplBCom->setPosition(e_.CouplB);
     if (auto* mode = qobject_cast<QToolButton*>(groupeModes_->button(e_.ChoixCanal))) Enfoncer(mode, true);
     Enfoncer(MoinsYBBout, e_.MoinsYBFlag);
     Enfoncer(FmBout, !e_.FmFlag);

@@ -2,7 +2,8 @@
 # Installs with apt-get whatever the build, the tests and the program need and the machine lacks.
 set -euo pipefail
 paquets=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev
-         libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-liberation imagemagick)
+         libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-liberation imagemagick
+         desktop-file-utils qt6-translations-l10n)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

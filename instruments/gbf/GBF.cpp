@@ -4,6 +4,7 @@
 #include "instruments/phase/PhaseF.h"
 
 #include "controls/BarF.h"
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
 #include "controls/SpinFleches.h"
@@ -81,6 +82,7 @@ TGBF::TGBF(ModeleGBF& modele, EtatBanc& banc, const Restrictions& droits, bool v
     setWindowTitle(voieA ? QStringLiteral(" GBF, Voie A") : QStringLiteral(" GBF, Voie B"));
     setFont(PolicePanneau(11, false));
     setFixedSize(398, 79);
+    PreparerFenetreBanc(*this);
     lcd_.fill(Qt::black);
     CreerComposants();
     Connecter();

@@ -1,7 +1,10 @@
 #pragma once
-// Settings of the battery group: which of the three models, how worn, which way round.
+// Settings of the battery group: which of the three models, how worn, which way round; and the
+// constant voltage it puts on its channel.
 
 #include "Bornes.h"
+
+#include "engine/EtatBanc.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +30,18 @@ struct ModelePiles {
         PileModele = ulka::Borner(PileModele, 0, NbModeles - 1);
         PileEtat = ulka::Borner(PileEtat, 0, NbEtats - 1);
     }
+    // The spin turns round: up from the last model gives the first, down from the first the last.
+    void ModeleSuivant() { PileModele = (ulka::Borner(PileModele, 0, NbModeles - 1) + 1) % NbModeles; }
+    void ModelePrecedent() {
+        PileModele = (ulka::Borner(PileModele, 0, NbModeles - 1) + NbModeles - 1) % NbModeles;
+    }
+
+    // Voltage on the channel, negative when reversed. Out-of-range settings read as the nearest.
+    std::int32_t Tension() const;
+
+    // Wave 3 and the voltage as DC component, on channel A when `voie` is 1, otherwise on channel B.
+    void EnvoieSignal(EtatBanc& e, std::int32_t voie) const;
+
     bool operator==(const ModelePiles&) const = default;
 };
 

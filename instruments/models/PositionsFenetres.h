@@ -9,12 +9,15 @@
 namespace ulka {
 
 struct PositionsFenetres {
-    // Defaults of a first run.
+    // Defaults of a first run. On an 800 x 600 desktop the two channel sources stand side by side under
+    // the oscilloscope, clear of its screen at the three smaller sizes (with a window manager's caption of
+    // up to 30 pixels); at the largest size nothing fits beside or under the screen, and only their captions
+    // cover its last rows.
     std::int32_t ScopeX = 2, ScopeY = 78;
-    std::int32_t GbfAX = 2, GbfAY = 316;
-    std::int32_t GbfBX = 2, GbfBY = 418;
-    std::int32_t AlimAX = 2, AlimAY = 316;
-    std::int32_t AlimBX = 2, AlimBY = 418;
+    std::int32_t GbfAX = 0, GbfAY = 490;
+    std::int32_t GbfBX = 400, GbfBY = 490;
+    std::int32_t AlimAX = 0, AlimAY = 490;
+    std::int32_t AlimBX = 400, AlimBY = 490;
     std::int32_t PilesX = 2, PilesY = 316;
     std::int32_t DynamoX = 150, DynamoY = 316;
     std::int32_t PlaqueX = 2, PlaqueY = 316;

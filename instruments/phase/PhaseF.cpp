@@ -3,6 +3,7 @@
 #include "instruments/gbf/GBF.h"
 #include "instruments/models/ModeleGBF.h"
 
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
 #include "controls/SpinFleches.h"
@@ -31,6 +32,7 @@ TPhaseF::TPhaseF(EtatBanc& banc, const ModeleGBF& gbfA, ModeleGBF& gbfB, Service
     setModal(true);
     setFont(PolicePanneau(11));
     setFixedSize(225, 93);
+    PreparerFenetreBanc(*this);
 
     NoSynchroRadio = new QRadioButton(QStringLiteral(" &Non synchronisés"), this);
     NoSynchroRadio->setGeometry(8, 4, 113, 17);

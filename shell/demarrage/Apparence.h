@@ -1,5 +1,6 @@
 #pragma once
-// The look of the whole program: the classic grey of instrument panels and a hint pause of 400 ms.
+// The look of the whole program: the classic grey of instrument panels, disabled text that stays
+// readable on it, and a hint pause of 400 ms.
 
 class QApplication;
 

@@ -4,10 +4,11 @@
 
 #include "FiltreBulles.h"
 
-#include "instruments/gbf/GBF.h"
-#include "scope/ScopeF.h"
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
+#include "instruments/gbf/GBF.h"
+#include "scope/ScopeF.h"
 #include "shell/aide/ServiceAide.h"
 #include "shell/utilitaires/Constantes.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 namespace ulka {
@@ -39,8 +41,10 @@ QFrame* Separateur(QWidget* parent, int x) {
 TMainF::TMainF(Contexte& contexte, ServicesPrincipal services, QWidget* parent)
     : QMainWindow(parent), c_(contexte), services_(std::move(services)) {
     setFont(PolicePanneau(11));
+    PreparerFenetreBanc(*this);
     CreerOutils();
     CreerMenus();
+    TipTime = new QTimer(this);
     Connecter();
     EtapeCreation();
     filtreBulles_ = new FiltreBulles(
@@ -141,6 +145,7 @@ void TMainF::CreerMenus() {
     SearchMenu = action(FileMenu, QStringLiteral("&Rechercher un exercice"));
     FileMenu->addSeparator();
     PrinterMenu = action(FileMenu, QStringLiteral("&Imprimer un fond d'écran"));
+    EcranImageMenu = action(FileMenu, QStringLiteral("Enregistrer l'écran en image..."));
     FileMenu->addSeparator();
     QuitMenu = action(FileMenu, QStringLiteral("&Quitter"));
 
@@ -207,15 +212,20 @@ void TMainF::CreerMenus() {
     AideMenu->addSeparator();
     ProposMenu = action(AideMenu, QStringLiteral("A &propos de"));
 
-    // Windows of the course system, the options, tips and printing are not part of this program yet: their
+    // Windows of the course system, tips and printing are not part of this program yet: their
     // items stay disabled (an action's data marks its window as present).
-    for (QAction* a : {BuildMenu, SeanceMenu, CompactMenu, SearchMenu, PrinterMenu, PreferencesMenu,
-                       PilotageMenu, CouleursMenu, SonsMenu, TipMenu}) {
+    for (QAction* a : {BuildMenu, SeanceMenu, CompactMenu, SearchMenu, PrinterMenu, TipMenu}) {
         a->setData(false);
         a->setEnabled(false);
     }
     for (QToolButton* b : {BuildBout, SeanceBout, CompactBout})
         b->setEnabled(false);
+    for (auto [a, present] : {std::pair{TipMenu, static_cast<bool>(services_.astuce)},
+                              std::pair{PrinterMenu, static_cast<bool>(services_.imprimer)},
+                              std::pair{EcranImageMenu, static_cast<bool>(services_.enregistrerEcran)}}) {
+        a->setData(present);
+        a->setEnabled(present);
+    }
 }
 
 void TMainF::Geometrie() {

@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QProcess;
+class QTimer;
 class QToolButton;
 
 namespace ulka {
@@ -36,10 +37,16 @@ struct FenetresBanc {
 struct ServicesPrincipal {
     ServiceMessages* messages = nullptr;
     ServiceAide* aide = nullptr;
-    std::function<void()> lireReglages;   // the creation step's settings read
-    std::function<void()> ouvrirPilote;   // piloted-mode dialog, when it exists
-    std::function<void()> aPropos;        // about window
-    std::function<void()> avisPleinEcran; // full-screen notice
+    std::function<void()> lireReglages;     // the creation step's settings read
+    std::function<void()> ouvrirPilote;     // piloted-mode dialog, when it exists
+    std::function<void()> aPropos;          // about window
+    std::function<void()> avisPleinEcran;   // full-screen notice
+    std::function<void()> astuce;           // tip of the day, modal
+    std::function<bool()> splashVisible;    // the tip waits while the splash is shown
+    std::function<void()> imprimer;         // graticule printing dialog
+    std::function<void()> enregistrerEcran; // the screen saved as a picture
+    // The options dialog on one of its pages (0..3).
+    std::function<void(int)> ouvrirOptions;
     QStringList calculatrices{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                               QStringLiteral("mate-calc"), QStringLiteral("galculator"),
                               QStringLiteral("xcalc")};
@@ -61,6 +68,9 @@ class TMainF : public QMainWindow {
     void MemoriseDisposition();
     void RestaureDisposition();
     void AppliqueBulles();
+    void AppliqueOptions();
+    // The voltmeter's and the stopwatch's button and menu item follow their windows.
+    void MajOutils();
     void MajMenuConnexion();
     void AppliquerRestrictions(const Restrictions& droits);
     void VoieAComboChange();
@@ -92,6 +102,11 @@ class TMainF : public QMainWindow {
     QAction *VoltmetreMenu, *Chronomenu, *CalcMenu;
     QAction *PreferencesMenu, *PilotageMenu, *CouleursMenu, *SonsMenu;
     QAction *AidedUlka1, *TipMenu, *ReadMeMenu, *WebAuteurMenu, *WebTamrickMenu, *Ecrirelauteur1, *ProposMenu;
+    QAction* EcranImageMenu; // "Enregistrer l'écran en image..."
+
+    // Shows the tip of the day 500 ms after the first activation, once the splash has gone.
+    QTimer* TipTime;
+    void TipTimeTimer();
 
   protected:
     void closeEvent(QCloseEvent* ev) override;
@@ -126,6 +141,7 @@ class TMainF : public QMainWindow {
     ServicesPrincipal services_;
     QProcess* calculatrice_ = nullptr;
     QObject* filtreBulles_;
+    bool premierAffichageFait_ = false;
 };
 
 } // namespace ulka

@@ -68,6 +68,15 @@ void TMainF::Connecter() {
     connect(CalcBout, &QToolButton::clicked, this, &TMainF::CalcBoutClick);
     connect(CalcMenu, &QAction::triggered, this, &TMainF::CalcBoutClick);
     connect(ModeMenu, &QAction::triggered, this, &TMainF::ModeMenuClick);
+    const std::array<QAction*, 4> pagesOptions{PreferencesMenu, PilotageMenu, CouleursMenu, SonsMenu};
+    for (int page = 0; page < 4; ++page) {
+        QAction* a = pagesOptions[static_cast<std::size_t>(page)];
+        a->setData(static_cast<bool>(services_.ouvrirOptions));
+        a->setEnabled(a->data().toBool());
+        connect(a, &QAction::triggered, this, [this, page] {
+            if (services_.ouvrirOptions) services_.ouvrirOptions(page);
+        });
+    }
     connect(AutreSeanceMenu, &QAction::triggered, this, [this] {
         if (services_.ouvrirPilote) services_.ouvrirPilote();
     });
@@ -100,8 +109,14 @@ void TMainF::Connecter() {
             connect(a, &QAction::triggered, this, [this, a, fenetreDe] { CopierFenetre(fenetreDe(a)); });
 
     connect(ReadMeMenu, &QAction::triggered, this, [this] {
-        const QString lisezmoi = QDir(c_.RepLogiciel).filePath(QStringLiteral("lisezmoi.txt"));
-        if (QFileInfo::exists(lisezmoi)) QDesktopServices::openUrl(QUrl::fromLocalFile(lisezmoi));
+        // Beside the program in the build tree, in share/doc/ulka once installed.
+        for (const QString& lisezmoi :
+             {QDir(c_.RepLogiciel).filePath(QStringLiteral("lisezmoi.txt")),
+              QDir(c_.RepLogiciel).filePath(QStringLiteral("../share/doc/ulka/lisezmoi.txt"))})
+            if (QFileInfo::exists(lisezmoi)) {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(lisezmoi)));
+                break;
+            }
     });
     connect(WebAuteurMenu, &QAction::triggered, this,
             [this] { QDesktopServices::openUrl(QUrl(services_.siteAuteur)); });
@@ -111,6 +126,17 @@ void TMainF::Connecter() {
         QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + services_.courrielAuteur +
                                        QStringLiteral("?Subject=") + NomLogiciel()));
     });
+    connect(TipMenu, &QAction::triggered, this, [this] {
+        if (services_.astuce) services_.astuce();
+    });
+    connect(PrinterMenu, &QAction::triggered, this, [this] {
+        if (services_.imprimer) services_.imprimer();
+    });
+    connect(EcranImageMenu, &QAction::triggered, this, [this] {
+        if (services_.enregistrerEcran) services_.enregistrerEcran();
+    });
+    TipTime->setInterval(500);
+    connect(TipTime, &QTimer::timeout, this, &TMainF::TipTimeTimer);
     connect(ProposMenu, &QAction::triggered, this, [this] {
         ArreterTimer();
         if (services_.aPropos) services_.aPropos();
@@ -211,6 +237,9 @@ void TMainF::closeEvent(QCloseEvent* ev) {
 
 void TMainF::showEvent(QShowEvent* ev) {
     QMainWindow::showEvent(ev);
+    // A restore from minimised is a show too: the layout and connections are applied once per run.
+    if (premierAffichageFait_) return;
+    premierAffichageFait_ = true;
     RestaureDisposition();
     AfficherConnexions();
     if (fenetres.scope) fenetres.scope->show();
@@ -233,13 +262,33 @@ void TMainF::PremiereActivation() {
     Geometrie();
     RestaureDisposition();
     update();
-    // Compacted sessions, the tip of the day and the piloted-mode dialog join here with their windows.
+    // Compacted sessions and the piloted-mode dialog join here with their windows.
+    if (c_.prefs.TipFlag && (!c_.prefs.SesameFlag || c_.prefs.SesameAstuceFlag)) TipTime->start();
     if (c_.prefs.SesameFlag && services_.ouvrirPilote) {
         services_.ouvrirPilote();
     } else {
         c_.ModeCourant = ModeLibre;
         AfficheMode();
     }
+}
+
+void TMainF::AppliqueOptions() {
+    AppliqueBulles();
+    if (fenetres.scope) fenetres.scope->AppliquerDimension();
+}
+
+void TMainF::MajOutils() {
+    const bool voltmetre = c_.banc.Connexion.EtatVoltmetre != 0;
+    VoltmetreMenu->setChecked(voltmetre);
+    MultiBout->setChecked(voltmetre);
+    Chronomenu->setChecked(c_.banc.Connexion.ChronoFlag);
+    ChronoBout->setChecked(c_.banc.Connexion.ChronoFlag);
+}
+
+void TMainF::TipTimeTimer() {
+    if (services_.splashVisible && services_.splashVisible()) return;
+    TipTime->stop();
+    if (services_.astuce) services_.astuce();
 }
 
 void TMainF::AppliqueBulles() {

@@ -3,7 +3,11 @@
 
 #include "MainF.h"
 
+#include "instruments/alim/AlimF.h"
+#include "instruments/dynamo/DynamoF.h"
 #include "instruments/gbf/GBF.h"
+#include "instruments/piles/PileF.h"
+#include "instruments/plaquette/PlaqueF.h"
 #include "scope/ScopeF.h"
 #include "shell/utilitaires/Constantes.h"
 
@@ -52,12 +56,12 @@ void TMainF::ConnecterVoie(bool voieA) {
     QComboBox* combo = voieA ? VoieACombo : VoieBCombo;
     const int ici = voieA ? 1 : 2, autre = voieA ? 2 : 1;
 
-    // A channel connection ends any montage.
+    // A channel connection ends any montage: the board goes, the montage list follows.
     if (Visible(fenetres.plaque)) {
         c_.FermeInstrumentFlag = true;
         const QSignalBlocker bloque(PlaqueCombo);
         PlaqueCombo->setCurrentIndex(MontageAucun);
-        fenetres.plaque->close();
+        FermerAccessoire(fenetres.plaque);
         c_.FermeInstrumentFlag = false;
     }
     int n = combo->currentIndex();
@@ -123,7 +127,11 @@ void TMainF::ConnecterVoie(bool voieA) {
 void TMainF::PlaqueComboChange() {
     Connexions& cx = c_.banc.Connexion;
     const int m = PlaqueCombo->currentIndex();
-    if (m > MontageAucun) {
+    if (m > MontageAucun && !fenetres.plaque) {
+        // No board to show: the list goes back to no montage and the channels keep their sources.
+        const QSignalBlocker bloque(PlaqueCombo);
+        PlaqueCombo->setCurrentIndex(MontageAucun);
+    } else if (m > MontageAucun) {
         if (!Visible(fenetres.plaque)) {
             cx.SimpleAlternance = m == MontageSimple;
             ChoisirCombo(VoieBCombo, SourceRien, &TMainF::VoieBComboChange);
@@ -131,7 +139,7 @@ void TMainF::PlaqueComboChange() {
             MontrerAccessoire(fenetres.plaque);
         } else if ((m == MontageSimple) != cx.SimpleAlternance) {
             cx.SimpleAlternance = m == MontageSimple;
-            if (fenetres.plaque) QMetaObject::invokeMethod(fenetres.plaque, "ChangerMontage");
+            if (auto* plaque = qobject_cast<TPlaqueF*>(fenetres.plaque)) plaque->Reinitialise();
         }
     } else if (Visible(fenetres.plaque)) {
         c_.FermeInstrumentFlag = true;
@@ -160,7 +168,10 @@ void TMainF::AfficherConnexions() {
     const QSignalBlocker a(VoieACombo), b(VoieBCombo), p(PlaqueCombo);
     VoieACombo->setCurrentIndex(cx.SourceA);
     VoieBCombo->setCurrentIndex(cx.SourceB);
-    PlaqueCombo->setCurrentIndex(MontageAucun);
+    const int montage = !Visible(fenetres.plaque) ? MontageAucun
+                        : cx.SimpleAlternance     ? MontageSimple
+                                                  : MontageDouble;
+    PlaqueCombo->setCurrentIndex(montage);
 }
 
 namespace {
@@ -264,6 +275,11 @@ void TMainF::AfficheMode() {
         if (fenetres.scope) fenetres.scope->AppliqueDroits(c_.banc.Droits);
         for (TGBF* g : {fenetres.gbfA, fenetres.gbfB})
             if (g) g->AppliqueDroits();
+        for (QWidget* w : {fenetres.alimA, fenetres.alimB})
+            if (auto* alim = qobject_cast<TAlimF*>(w)) alim->AppliqueDroits();
+        if (auto* piles = qobject_cast<TPileF*>(fenetres.piles)) piles->AppliqueDroits();
+        if (auto* dynamo = qobject_cast<TDynamoF*>(fenetres.dynamo)) dynamo->AppliqueDroits();
+        if (auto* plaque = qobject_cast<TPlaqueF*>(fenetres.plaque)) plaque->AppliqueDroits();
     }
 }
 
@@ -275,6 +291,7 @@ void TMainF::AppliquerRestrictions(const Restrictions& d) {
     WCopyMenu->setEnabled(d.VEdition);
     PEBout->setEnabled(d.VEdition);
     PEMenu->setEnabled(d.VEdition);
+    EcranImageMenu->setEnabled(d.VEdition && EcranImageMenu->data().toBool());
     for (QToolButton* b : {MultiBout, ChronoBout, CalcBout})
         b->setEnabled(d.VVolt);
     for (QAction* a : {VoltmetreMenu, Chronomenu, CalcMenu})

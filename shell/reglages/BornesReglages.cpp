@@ -1,5 +1,7 @@
 #include "BornesReglages.h"
 
+#include "Sesame.h"
+
 #include "engine/Tables.h"
 #include "instruments/models/Bornes.h"
 
@@ -60,7 +62,7 @@ void BornerPreferences(Preferences& p) {
         *son = std::min(*son, Preferences::SonMax);
     p.IntervalleAlarme = Borner(p.IntervalleAlarme, Preferences::IntervalleMin, Preferences::IntervalleMax);
     p.NbPrint = Borner(p.NbPrint, Preferences::NbPrintMin, Preferences::NbPrintMax);
-    p.SesameString = SesameNormalise(p.SesameString);
+    p.SesameString = SesameLu(p.SesameString);
 }
 
 } // namespace

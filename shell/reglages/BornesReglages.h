@@ -14,7 +14,8 @@
 //   FreqA FreqB 0.1..120000 Hz (a stored 0 would give an infinite period)
 //   DephaseB -360..360 degrees
 //   TensionIndex 0..5
-//   SesameString: letters a..z upper-cased, cut to 10 characters (what the password box can type)
+//   SesameString: a salted hash (Sesame.h); an old clear password (letters a..z upper-cased, cut to
+//   10 characters, what the password box can type) is replaced by its hash, a damaged hash dropped
 //   IOSon SesameSon ConfirmeSon AlarmeSon 0..14 (after the modulo 256 of the store)
 //   IntervalleAlarme 10..1000 tenths of a second, NbPrint 1..99
 

@@ -27,7 +27,7 @@ struct Preferences {
     bool SplashFlag = true;
 
     // "Sesame"
-    QString SesameString; // upper case, at most 10 characters
+    QString SesameString; // the password's salted hash (Sesame.h), empty when none
     bool SesameFlag = false;
     bool SesameAstuceFlag = false;
 

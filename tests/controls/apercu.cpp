@@ -1,8 +1,9 @@
-// ulka-apercu-controls: draws the oscilloscope's knobs, spin buttons and pictures on a panel and writes
-// it at four times its size, for checking by eye.
+// ulka-apercu-controls: draws the oscilloscope's knobs, spin buttons, coupling switches and pictures on a
+// panel and writes it at four times its size, for checking by eye.
 
 #include "controls/CouleursPanneau.h"
 #include "controls/Images.h"
+#include "controls/InverseurCouplage.h"
 #include "controls/SpinFleches.h"
 #include "controls/TPotar.h"
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QWidget panneau;
-    panneau.setFixedSize(330, 190);
+    panneau.setFixedSize(330, 240);
     // Intensity, focus, horizontal position, time base, sensitivity, vertical position.
     const Reglage reglages[] = {
         {29, 35, 30, 2, 255, 190, 1, 10, 8, true, true},
@@ -57,6 +58,13 @@ int main(int argc, char** argv) {
         auto* s = new SpinFleches(&panneau);
         s->move(10 + 20 * i, 160);
         s->setEnabled(i != 2);
+    }
+    // Coupling switches at AC, DC and GND, and a disabled one.
+    for (int i = 0; i < 4; ++i) {
+        auto* c = new InverseurCouplage(&panneau);
+        c->setGeometry(10 + 28 * i, 192, 22, 40);
+        c->setPosition(i % 3);
+        c->setEnabled(i != 3);
     }
     const QColor face = CouleurFaceBouton(panneau.palette());
     int x = 80;

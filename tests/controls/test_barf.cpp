@@ -1,10 +1,13 @@
 // The fine-adjust bar: targets, set-up without side effects, changes applied at once.
 
 #include "controls/BarF.h"
+#include "controls/CiblesReglage.h"
 
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+
+#include <array>
 
 using namespace ulka;
 
@@ -104,6 +107,64 @@ class TestBarF : public QObject {
         bar.Bar()->setValue(50);
         QCOMPARE(b.niveau, -40);
         QCOMPARE(b.appliques, avant);
+    }
+
+    // Every target, keys pressed on the bar: Right and Down raise by the small step, Left and Up lower,
+    // Page Down and Page Up take the large step, End and Home go to the ends.
+    void KeysRunLikeAWindowsScrollBarForEveryTarget() {
+        TBarF bar;
+        std::array<std::int32_t, 15> champs{};
+        std::array<QWidget, 15> potars;
+        for (const DefCible& c : TableCibles)
+            bar.Lier(c.code, &potars[static_cast<std::size_t>(c.code)],
+                     &champs[static_cast<std::size_t>(c.code)], [] {});
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        for (const DefCible& c : TableCibles) {
+            std::int32_t& champ = champs[static_cast<std::size_t>(c.code)];
+            const int depart = c.min + (c.max - c.min) / 3 + 1; // off-centre: a swap of directions shows
+            champ = depart * c.echelle;
+            bar.Preparer(&potars[static_cast<std::size_t>(c.code)], 0, 0);
+            QCOMPARE(bar.BarCible(), c.code);
+            const auto presser = [&](Qt::Key touche, int attendu) {
+                QTest::keyClick(bar.Bar(), touche);
+                QVERIFY2(bar.Bar()->value() == attendu,
+                         qPrintable(QStringLiteral("cible %1, touche %2: %3 au lieu de %4")
+                                        .arg(c.code)
+                                        .arg(touche)
+                                        .arg(bar.Bar()->value())
+                                        .arg(attendu)));
+                QCOMPARE(champ, attendu * c.echelle);
+            };
+            presser(Qt::Key_Right, depart + c.petitPas);
+            presser(Qt::Key_Left, depart);
+            presser(Qt::Key_Left, depart - c.petitPas);
+            presser(Qt::Key_Down, depart);
+            presser(Qt::Key_Up, depart - c.petitPas);
+            presser(Qt::Key_PageDown, depart - c.petitPas + c.grandPas);
+            presser(Qt::Key_PageUp, depart - c.petitPas);
+            presser(Qt::Key_PageUp, depart - c.petitPas - c.grandPas);
+            presser(Qt::Key_End, c.max);
+            presser(Qt::Key_Right, c.max);
+            presser(Qt::Key_Home, c.min);
+            presser(Qt::Key_Left, c.min);
+        }
+    }
+
+    // Ten presses of Right from 0 on the trigger level raise it by ten steps.
+    void RightRaisesTheLevelFromZero() {
+        TBarF bar;
+        Banc b;
+        b.niveau = 0;
+        QWidget niveau, decalA, bdtVar, dynamo, freqB, ampliA;
+        LierTout(bar, b, niveau, decalA, bdtVar, dynamo, freqB, ampliA);
+        bar.Preparer(&niveau, 0, 0);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(bar.Bar(), Qt::Key_Right);
+        QCOMPARE(b.niveau, 10);
+        QCOMPARE(b.appliques, 10);
     }
 
     void HelpButtonOpensTheKnobTopic() {

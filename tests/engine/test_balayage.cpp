@@ -41,11 +41,12 @@ TEST(Balayage, OnlyDisplayedChannelsAreSampledAndNothingWhileOff) {
     e.OnFlag = true;
     e.ChoixCanal = CanalYA;
     EtapeMoteur(e, 100.0);
-    EXPECT_NE(e.EchantillonsA[10], 7);
+    const double debut = ChercherDeclenchement(e, 100.0);
+    EXPECT_NEAR(e.EchantillonsA[10], TensionVoieA(e, debut + 10 * e.PasTemps), 2);
     EXPECT_EQ(e.EchantillonsB[10], 7);
     e.ChoixCanal = CanalAdd;
     EtapeMoteur(e, 100.0);
-    EXPECT_NE(e.EchantillonsB[10], 7);
+    EXPECT_NEAR(e.EchantillonsB[10], TensionVoieB(e, debut + 10 * e.PasTemps), 2);
 }
 
 TEST(Balayage, WideScreensGrowTheBuffers) {
@@ -88,6 +89,59 @@ TEST(BalayageLent, RestartsOnPowerOnWhenTooLongAndAfterMidnight) {
     EtapeMoteur(e, 0.01); // midnight: the time of day went back
     EXPECT_EQ(e.TempsEcoule, 0.0);
     EXPECT_GE(e.PositionsX[99], 0);
+}
+
+TEST(BalayageLent, PositionsAreRoundedToTheNearestPixel) {
+    EtatBanc e = BancPret(2, 4); // one sweep lasts 1 s over 250 pixels
+    SinusA(e, 3000000, 1);
+    e.OnFlag = true;
+    RelancerHorloge(e);
+    EtapeMoteur(e, 1000.0);
+    EtapeMoteur(e, 1000.043); // 10.75 pixels in, 0.1075 pixel per step
+    double s = 0.043;
+    for (int i = 0; i < NbPositionsLentes; ++i) {
+        ASSERT_EQ(e.PositionsX[i], Nint(250 * s)) << i;
+        s += 0.01 * 0.043;
+    }
+    EXPECT_EQ(e.PositionsX[0], 11) << "10.75 rounds up";
+    EXPECT_EQ(e.PositionsX[99], 21) << "21.39 rounds down";
+}
+
+TEST(BalayageLent, ATriggerAheadOfTheClockIsWaitedForNotSearchedAgain) {
+    // 5 Hz at 0.1 s/div: switched on at a crest, the next upward crossing lies 0.15 s ahead, beyond
+    // the next three refreshes.
+    EtatBanc e = BancPret(2, 4);
+    SinusA(e, 3000000, 5);
+    e.OnFlag = true;
+    e.ChoixCanal = CanalYA;
+    RelancerHorloge(e);
+    EtapeMoteur(e, 1000.05);
+    ASSERT_TRUE(e.DeclencheFlag);
+    const double declenchement = e.TempsCourant;
+    EXPECT_NEAR(declenchement, 1000.2, 1e-3);
+    for (double t : {1000.091, 1000.132}) {
+        EtapeMoteur(e, t);
+        EXPECT_NEAR(e.TempsEcoule, t - declenchement, 1e-9) << "no restart at " << t;
+        EXPECT_TRUE(e.AttenteDeclenchement) << t;
+    }
+    // This refresh's stretch (from the clock over one clock step) reaches past the trigger: the spot
+    // starts from the left edge at the trigger's time.
+    EtapeMoteur(e, 1000.173);
+    EXPECT_NEAR(e.TempsEcoule, 1000.173 - declenchement, 1e-9);
+    EXPECT_FALSE(e.AttenteDeclenchement);
+    const double avance = 1000.214 - declenchement;
+    EXPECT_EQ(e.PositionsX[0], 0);
+    EXPECT_EQ(e.PositionsX[99], Nint(250 * 0.99 * avance));
+    EXPECT_EQ(e.EchantillonsA[0], TensionVoieA(e, declenchement));
+    EXPECT_NEAR(e.EchantillonsA[0], 0, 40000) << "the sweep starts within a pixel of the crossing";
+    // Then it runs on from where that stretch ended.
+    EtapeMoteur(e, 1000.214);
+    EXPECT_NEAR(e.TempsEcoule, avance, 1e-9);
+    EXPECT_EQ(e.PositionsX[0], Nint(250 * avance));
+    EXPECT_EQ(e.EchantillonsA[0], TensionVoieA(e, 1000.214));
+    // Midnight is told from the clock readings: the time of day going back restarts the sweep.
+    EtapeMoteur(e, 0.02);
+    EXPECT_EQ(e.TempsEcoule, 0.0);
 }
 
 TEST(BalayageLent, RestartTakesTheTriggerTimeAndKeepsIt) {

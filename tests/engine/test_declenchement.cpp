@@ -121,4 +121,58 @@ TEST(Declenchement, ATriggerExactlyAtTheStartIsNotReported) {
     EXPECT_GT(t, 100.0009995);
 }
 
+TEST(Declenchement, TheSearchCoversOnePointTwoPeriods) {
+    // A square of period 2^-7 s rising exactly at the start: that edge is not reported, the next one,
+    // a period later, is first sampled a little more than one period after the start.
+    EtatBanc e = BancPret(7, 4); // 2 ms/div: a tenth of a pixel, 8 us, does not divide the period
+    e.TypeWaveA = WaveCarre;
+    e.UmA = 1000000;
+    e.PeriodeA = 0.0078125;
+    e.FreqA = 128;
+    const double t0 = 100.0; // 12800 periods exactly
+    const double t = Declencher(e, t0);
+    ASSERT_TRUE(e.DeclencheFlag);
+    EXPECT_GT(t, t0 + e.PeriodeA);
+    EXPECT_LT(t, t0 + e.PeriodeA + 8e-6);
+}
+
+TEST(Declenchement, SweepsSearchWithoutTheDcComponent) {
+    // 1 V peak riding on 2 V in DC coupling: with its DC the signal never crosses level 0.
+    for (bool lent : {false, true}) {
+        EtatBanc e = BancPret(lent ? 5 : 8, 4);
+        SinusA(e, 1000000, lent ? 50 : 1000);
+        e.UmContA = 2000000;
+        e.CouplA = CouplageDC;
+        e.OnFlag = true;
+        e.ChoixCanal = CanalYA;
+        RelancerHorloge(e);
+        EtapeMoteur(e, 100.0003);
+        EXPECT_TRUE(e.DeclencheFlag) << lent;
+        EXPECT_NEAR(e.EchantillonsA[0], 2000000, 40000) << "the sweep starts at the AC part's crossing";
+        EXPECT_GT(e.EchantillonsA[1], e.EchantillonsA[0]) << "going up";
+        EXPECT_TRUE(e.AjoutContinuFlag) << "the DC component is back for the samples";
+    }
+}
+
+TEST(Declenchement, APixelSpanningPeriodsSearchesWithATenthOfAPeriod) {
+    // 50 kHz at 5 ms/div: a tenth of a pixel (20 us) is a whole period, which would step over every
+    // crossing; a tenth of a period (2 us) finds it.
+    EtatBanc e = BancPret(6, 4);
+    SinusA(e, 3000000, 50000);
+    const double t0 = 36000.000003; // 0.15 period after an upward crossing
+    const double t = Declencher(e, t0);
+    ASSERT_TRUE(e.DeclencheFlag);
+    const double n = (t - t0) / 2e-6;
+    EXPECT_NEAR(n, std::round(n), 1e-3) << "on a grid of a tenth of a period";
+    EXPECT_GT(t - t0, 0.85 * e.PeriodeA);
+    EXPECT_LE(t - t0, 0.95 * e.PeriodeA + 1e-9);
+    // Where a pixel spans less than a period, the tenth of a pixel stays (nothing drawn exactly moves).
+    EtatBanc f = BancPret(6, 4);
+    SinusA(f, 3000000, 4000); // 250 us: a pixel is 200 us
+    const double tf = Declencher(f, t0);
+    ASSERT_TRUE(f.DeclencheFlag);
+    const double nf = (tf - t0) / 20e-6;
+    EXPECT_NEAR(nf, std::round(nf), 1e-3);
+}
+
 } // namespace

@@ -1,10 +1,11 @@
 // The oscilloscope window driven through its real controls.
 
 #include "controls/BarF.h"
-#include "scope/EcranScope.h"
-#include "scope/ScopeF.h"
+#include "controls/InverseurCouplage.h"
 #include "controls/SpinFleches.h"
 #include "controls/TPotar.h"
+#include "scope/EcranScope.h"
+#include "scope/ScopeF.h"
 #include "tests/commun/Clics.h"
 
 #include "engine/Couleurs.h"
@@ -13,11 +14,14 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
-#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+
+#include <cmath>
 
 using namespace ulka;
 using ulka::test::Bas;
@@ -104,6 +108,96 @@ class TestScopeF : public QObject {
         QCOMPARE(b.e.TriggerLevel, 100);
     }
 
+    void HorizontalPositionStopsAtItsEndsVerticalOnesStepPast() {
+        Banc b;
+        b.e.DecalBDTPC = 995;
+        QTest::mouseClick(b.f().DecalTUD, Qt::LeftButton, {}, Haut(b.f().DecalTUD));
+        QCOMPARE(b.e.DecalBDTPC, 1000);
+        QCOMPARE(b.f().DecalBDTCom->Position(), 1000);
+        QTest::mouseClick(b.f().DecalTUD, Qt::LeftButton, {}, Haut(b.f().DecalTUD));
+        QCOMPARE(b.e.DecalBDTPC, 1000);
+        b.e.DecalBDTPC = -995;
+        QTest::mouseClick(b.f().DecalTUD, Qt::LeftButton, {}, Bas(b.f().DecalTUD));
+        QCOMPARE(b.e.DecalBDTPC, -1000);
+        QTest::mouseClick(b.f().DecalTUD, Qt::LeftButton, {}, Bas(b.f().DecalTUD));
+        QCOMPARE(b.e.DecalBDTPC, -1000);
+        b.e.DecalBDTPC = 990;
+        QTest::mouseClick(b.f().DecalTUD, Qt::LeftButton, {}, Haut(b.f().DecalTUD));
+        QCOMPARE(b.e.DecalBDTPC, 1000);
+
+        // The vertical positions keep their whole step once past the end, then refuse.
+        b.e.DecalBPC = 1245;
+        QTest::mouseClick(b.f().DecalBSpin, Qt::LeftButton, {}, Haut(b.f().DecalBSpin));
+        QCOMPARE(b.e.DecalBPC, 1255);
+        QTest::mouseClick(b.f().DecalBSpin, Qt::LeftButton, {}, Haut(b.f().DecalBSpin));
+        QCOMPARE(b.e.DecalBPC, 1255);
+        b.e.DecalAPC = 1241;
+        QTest::mouseClick(b.f().DecalASpin, Qt::LeftButton, {}, Haut(b.f().DecalASpin));
+        QCOMPARE(b.e.DecalAPC, 1251);
+    }
+
+    void TimerIsPreciseAt41Milliseconds() {
+        Banc b;
+        QCOMPARE(b.f().Timer()->interval(), 41);
+        QCOMPARE(b.f().Timer()->timerType(), Qt::PreciseTimer);
+        QTest::mouseClick(b.f().OnBout, Qt::LeftButton);
+        QVERIFY(b.f().Timer()->isActive());
+        QCOMPARE(b.f().Timer()->timerType(), Qt::PreciseTimer);
+    }
+
+    void PanelControlsStandAtTheirPlaces() {
+        Banc b;
+        TScopeF& f = b.f();
+        const struct {
+            const char* nom;
+            QWidget* w;
+            QRect place;
+        } places[] = {
+            {"YABout", f.YABout, {86, 113, 30, 21}},
+            {"XYBout", f.XYBout, {118, 113, 24, 21}},
+            {"DualBout", f.DualBout, {144, 113, 26, 21}},
+            {"addBout", f.addBout, {170, 113, 28, 21}},
+            {"YBBout", f.YBBout, {204, 113, 30, 21}},
+            {"CouplACom", f.CouplACom, {4, 112, 22, 40}},
+            {"CouplBCom", f.CouplBCom, {284, 112, 22, 40}},
+            {"Couplage1", f.Couplage1, {27, 116, 13, 30}},
+            {"Couplage2", f.Couplage2, {307, 116, 13, 30}},
+            {"MoinsYBBout", f.MoinsYBBout, {212, 153, 24, 21}},
+            {"FmBout", f.FmBout, {114, 84, 24, 21}},
+            {"TrigVoieBout", f.TrigVoieBout, {166, 84, 24, 21}},
+            {"AideBout", f.AideBout, {300, 2, 23, 20}},
+            {"OnBout", f.OnBout, {12, 5, 25, 18}},
+            {"SensACombo", f.SensACombo, {20, 184, 77, 21}},
+            {"BDTCom", f.BDTCom, {270, 38, 44, 44}},
+        };
+        for (const auto& p : places)
+            QVERIFY2(p.w->geometry() == p.place, qPrintable(QStringLiteral("%1 at %2,%3")
+                                                                .arg(QString::fromLatin1(p.nom))
+                                                                .arg(p.w->x())
+                                                                .arg(p.w->y())));
+        // The mode buttons stand side by side without overlapping.
+        const QToolButton* modes[] = {f.YABout, f.XYBout, f.DualBout, f.addBout, f.YBBout};
+        for (int i = 1; i < 5; ++i)
+            QVERIFY(modes[i - 1]->geometry().right() < modes[i]->x());
+    }
+
+    // A pupil hovers the scope's knobs while a generator window is the active one.
+    void HintsShowOverTheScopeWhileAnotherWindowIsActive() {
+        Banc b;
+        b.f().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b.f()));
+        QWidget autre;
+        autre.setGeometry(700, 500, 120, 60);
+        autre.show();
+        autre.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&autre));
+        QVERIFY(!b.f().isActiveWindow());
+        QTest::mouseMove(b.f().LevelCom, QPoint(18, 18));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral(" Niveau de déclenchement"));
+        QToolTip::hideText();
+    }
+
     void SelectorKnobsFocusTheirListOrStep() {
         Banc b;
         b.f().show();
@@ -133,7 +227,7 @@ class TestScopeF : public QObject {
         b.f().show();
         QVERIFY(QTest::qWaitForWindowExposed(&b.f()));
         bool vu = false;
-        QTimer::singleShot(0, [&] {
+        const auto verifier = [&] {
             vu = true;
             QCOMPARE(b.bar.BarCible(), 10);
             QCOMPARE(b.bar.Bar()->minimum(), -100);
@@ -143,7 +237,21 @@ class TestScopeF : public QObject {
             b.bar.Bar()->setValue(30);
             QCOMPARE(b.e.TriggerLevel, 30);
             QCOMPARE(b.f().LevelCom->Position(), 30);
-            b.bar.accept();
+            // From zero, ten presses of Right raise the level by ten; Left lowers it again. The keys go
+            // to the bar as soon as it opens.
+            QTest::mouseClick(b.bar.CentreBout(), Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowActive(&b.bar));
+            QCOMPARE(QApplication::focusWidget(), b.bar.Bar());
+            for (int i = 0; i < 10; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QCOMPARE(b.e.TriggerLevel, 10);
+            QCOMPARE(b.f().LevelCom->Position(), 10);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+            QCOMPARE(b.e.TriggerLevel, 9);
+        };
+        QTimer::singleShot(0, [&] {
+            verifier();
+            b.bar.accept(); // whatever the checks said: the modal bar must close
         });
         const QPoint clic(18, 18);
         QTest::mousePress(b.f().LevelCom, Qt::LeftButton, {}, clic);
@@ -170,9 +278,22 @@ class TestScopeF : public QObject {
         QCOMPARE(b.e.TempsEcoule, 0.0); // the sweep starts again from the left
         QVERIFY(b.aideFermee);
         QCOMPARE(b.voltmetre, 1); // counter set to 9: the voltmeter reads at once
+        // One tick later the spot has swept about ten columns (41 ms of a 1 s sweep over 250 pixels): a
+        // short unbroken trace near the left edge, moving about a pixel per column (a 1 Hz sine of 3 V at
+        // 80 mV per pixel), and nothing further on.
         b.horloge.Avancer(0.041);
         b.f().Rafraichir();
-        QVERIFY(b.f().Ecrans().BitmapEcran() != avant);
+        const QImage& lent = b.f().Ecrans().BitmapEcran();
+        const int trace = ColonnesDeTrace(lent, 0, 30);
+        QVERIFY2(trace >= 8 && trace <= 14, qPrintable(QString::number(trace)));
+        QCOMPARE(ColonnesDeTrace(lent, 30, lent.width()), 0);
+        int premiere = 0;
+        while (LigneDeTrace(lent, premiere) < 0)
+            ++premiere;
+        for (int x = premiere + 1; x < premiere + trace; ++x) {
+            QVERIFY2(LigneDeTrace(lent, x) >= 0, qPrintable(QString::number(x)));
+            QVERIFY(std::abs(LigneDeTrace(lent, x) - LigneDeTrace(lent, x - 1)) <= 2);
+        }
         QTest::mouseClick(b.f().OnBout, Qt::LeftButton);
         QVERIFY(!b.e.OnFlag);
         QVERIFY(!b.f().Timer()->isActive());
@@ -243,7 +364,7 @@ class TestScopeF : public QObject {
         QCOMPARE(b.f().BDTCom->Position(), 5);
         QCOMPARE(b.f().BDTVarCom->Position(), 30);
         QCOMPARE(b.f().SensACombo->currentIndex(), 7);
-        QCOMPARE(b.f().CouplBCom->value(), 0);
+        QCOMPARE(b.f().CouplBCom->Position(), 0);
         QVERIFY(b.f().YBBout->isChecked());
         QVERIFY(b.f().TrigVoieBout->isChecked());
         QCOMPARE(b.f().TrigVoieBout->text(), QStringLiteral("YB "));
@@ -337,6 +458,24 @@ class TestScopeF : public QObject {
     }
 
   private:
+    static bool Vert(QRgb p) { return qGreen(p) > 150 && qRed(p) < 100 && qBlue(p) < 100; }
+    // Columns in [debut, fin) holding at least one pixel of the (green) trace.
+    static int ColonnesDeTrace(const QImage& im, int debut, int fin) {
+        int n = 0;
+        for (int x = debut; x < fin; ++x)
+            for (int y = 0; y < im.height(); ++y)
+                if (Vert(im.pixel(x, y))) {
+                    ++n;
+                    break;
+                }
+        return n;
+    }
+    // Row of the first trace pixel of column x, or -1.
+    static int LigneDeTrace(const QImage& im, int x) {
+        for (int y = 0; y < im.height(); ++y)
+            if (Vert(im.pixel(x, y))) return y;
+        return -1;
+    }
     static void SinusA(EtatBanc& e) {
         e.TypeWaveA = WaveSinus;
         e.UmA = 3000000;

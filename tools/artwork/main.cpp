@@ -3,6 +3,9 @@
 // With --apercu it also writes every picture side by side at four times their size, for review.
 
 #include "Dessins.h"
+#include "DessinsMesures.h"
+#include "DessinsPetites.h"
+#include "DessinsAccessoires.h"
 #include "Pixels.h"
 
 #include <QDir>
@@ -51,7 +54,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<QImage> images;
-    for (const auto& d : artwork::TousLesDessins()) {
+    std::vector<artwork::Dessin> dessins = artwork::TousLesDessins();
+    dessins.insert(dessins.end(), artwork::DessinsMesures().begin(), artwork::DessinsMesures().end());
+    dessins.insert(dessins.end(), artwork::DessinsPetites().begin(), artwork::DessinsPetites().end());
+    const auto& accessoires = artwork::DessinsAccessoires();
+    dessins.insert(dessins.end(), accessoires.begin(), accessoires.end());
+    for (const auto& d : dessins) {
         const QImage image = d.dessiner();
         const QString chemin = dossier.filePath(QString::fromLatin1(d.nom) + QStringLiteral(".png"));
         if (!image.save(chemin, "PNG")) {

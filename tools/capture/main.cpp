@@ -7,11 +7,16 @@
 #include "engine/EcranOscillo.h"
 #include "engine/EtatBanc.h"
 #include "engine/Rafraichissement.h"
+#include "instruments/models/ModeleAlim.h"
+#include "instruments/models/ModeleDynamo.h"
+#include "instruments/models/ModelePiles.h"
+#include "instruments/models/ModelePlaquette.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -71,6 +76,74 @@ bool LireVoie(const QCommandLineParser& p, const QString& v, EtatBanc& e) {
     return true;
 }
 
+// A whole number read from an option, within its range.
+std::optional<int> Entier(const QCommandLineParser& p, const QString& option, int min, int max) {
+    bool ok = false;
+    const int v = p.value(option).toInt(&ok);
+    if (!ok || v < min || v > max) {
+        Erreur(QStringLiteral("--%1 attend un entier de %2 à %3").arg(option).arg(min).arg(max));
+        return std::nullopt;
+    }
+    return v;
+}
+
+// The accessories put their signals on the channels through the same models as their windows; they
+// replace what the wave options of their channel said.
+bool LireAccessoires(const QCommandLineParser& p, EtatBanc& e) {
+    for (const char* v : {"a", "b"}) {
+        const QString s = QString::fromLatin1(v);
+        const bool a = s == QLatin1String("a");
+        const std::int32_t voie = a ? 1 : 2;
+        if (p.isSet("alim-" + s)) {
+            bool ok = false;
+            const double volts = p.value("alim-" + s).toDouble(&ok);
+            if (!ok) return Erreur("--alim-" + s + " attend une tension en volts");
+            ModeleAlim alim;
+            alim.UmCont = static_cast<std::int32_t>(std::lround(std::clamp(volts, -12.0, 12.0) * 1e6));
+            alim.EnvoieSignal(e, a);
+        }
+        if (p.isSet("dynamo-" + s)) {
+            const auto vitesse = Entier(p, "dynamo-" + s, 0, ModeleDynamo::VitesseMax);
+            if (!vitesse) return false;
+            ModeleDynamo dynamo;
+            dynamo.VitesseDynamo = *vitesse;
+            dynamo.EnvoieSignal(e, voie);
+        }
+        if (p.isSet("piles-" + s)) {
+            const auto modele = Entier(p, "piles-" + s, 1, ModelePiles::NbModeles);
+            const auto etat = Parmi(p.value("etat-pile"), {{"neuve", 0}, {"milieu", 1}, {"usagee", 2}});
+            if (!modele) return false;
+            if (!etat) return Erreur("--etat-pile attend neuve, milieu ou usagee");
+            ModelePiles piles;
+            piles.PileModele = *modele - 1;
+            piles.PileEtat = *etat;
+            piles.PileInverse = p.isSet("pile-inverse");
+            piles.EnvoieSignal(e, voie);
+        }
+    }
+    for (const char* unique : {"piles", "dynamo"})
+        if (p.isSet(QStringLiteral("%1-a").arg(unique)) && p.isSet(QStringLiteral("%1-b").arg(unique)))
+            return Erreur(
+                QStringLiteral("il n'y a qu'un seul accessoire --%1, sur une seule voie").arg(unique));
+    if (!p.isSet("plaquette")) return true;
+    const auto montage = Parmi(p.value("plaquette"), {{"simple", 1}, {"double", 0}});
+    if (!montage) return Erreur("--plaquette attend simple ou double");
+    ModelePlaquette plaque;
+    const auto& efficaces = ModelePlaquette::TensionsEfficaces;
+    const int volts = p.value("transfo").toInt();
+    const auto it = std::find(efficaces.begin(), efficaces.end(), volts);
+    if (it == efficaces.end()) return Erreur("--transfo attend 6, 9, 12, 15, 18 ou 24");
+    plaque.TensionIndex = static_cast<std::int32_t>(it - efficaces.begin());
+    plaque.CondoFlag = p.isSet("condensateur");
+    plaque.DiodeIdealeFlag = !p.isSet("diodes-reelles");
+    plaque.PoserSondeTransfo(p.isSet("sonde-transfo"), *montage == 1);
+    plaque.PoserSondeResistance(p.isSet("sonde-resistance"), *montage == 1);
+    if (*montage == 0 && p.isSet("sonde-transfo") && p.isSet("sonde-resistance"))
+        return Erreur("en double alternance, les deux sondes sont sur la voie A : une seule à la fois");
+    plaque.Calcule(e, *montage == 1);
+    return true;
+}
+
 bool LireBanc(const QCommandLineParser& p, EtatBanc& e, int& rafraichissements, double& temps) {
     if (!LireVoie(p, "a", e) || !LireVoie(p, "b", e)) return false;
     auto mode =
@@ -92,7 +165,8 @@ bool LireBanc(const QCommandLineParser& p, EtatBanc& e, int& rafraichissements, 
     e.DecalBDTPC = std::clamp(p.value("decal-h").toInt(), -1000, 1000);
     e.IndexIntensity = p.value("intensite").toInt();
     e.IndexFocus = p.value("focus").toInt();
-    e.SeuilDiode = p.isSet("diodes-reelles") ? 600000 : 0;
+    e.SeuilDiode = p.isSet("diodes-reelles") ? ModelePlaquette::SeuilReel : 0;
+    if (!LireAccessoires(p, e)) return false;
     e.DimensionIndex = p.value("dimension").toInt();
     AppliquerDimensionIndex(e);
     if (p.isSet("ecran")) {
@@ -143,6 +217,20 @@ int main(int argc, char* argv[]) {
     p.addOption({"intensite", "Intensité 1..10", "indice", "10"});
     p.addOption({"focus", "Focalisation -4..4", "indice", "0"});
     p.addOption({"diodes-reelles", "Seuil de diode de 0,6 V pour les ondes redressées"});
+    for (const char* v : {"a", "b"}) {
+        const QString s = QString::fromLatin1(v);
+        const QString voie = " sur la voie " + s.toUpper();
+        p.addOption({"alim-" + s, "Alimentation continue" + voie + ", -12..12 V", "V"});
+        p.addOption({"dynamo-" + s, "Génératrice de bicyclette" + voie + ", 0..2500 tours/min", "tr/min"});
+        p.addOption({"piles-" + s, "Pile numéro 1, 2 ou 3" + voie, "modèle"});
+    }
+    p.addOption({"etat-pile", "État de la pile : neuve, milieu, usagee", "état", "neuve"});
+    p.addOption({"pile-inverse", "Pôle négatif de la pile sur Y"});
+    p.addOption({"plaquette", "Montage de redressement : simple, double (pilote les deux voies)", "montage"});
+    p.addOption({"transfo", "Tension efficace du transformateur : 6, 9, 12, 15, 18, 24", "V", "6"});
+    p.addOption({"condensateur", "Condensateur de filtrage connecté"});
+    p.addOption({"sonde-transfo", "Sonde (voie A) aux bornes du transformateur"});
+    p.addOption({"sonde-resistance", "Sonde aux bornes de la résistance (voie B en simple, A en double)"});
     p.addOption({"dimension", "Taille d'écran 0..3 (250x200 à 500x400)", "indice", "0"});
     p.addOption({"ecran", "Taille d'écran libre, par exemple 950x760", "LxH"});
     p.addOption({"temps", "Heure de simulation en secondes", "s", "36000"});

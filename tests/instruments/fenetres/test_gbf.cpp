@@ -117,6 +117,12 @@ class TestGBF : public QObject {
             QCOMPARE(b.bar.windowTitle(), QStringLiteral(" Amplitude du signal B"));
             b.bar.Bar()->setValue(1000);
             QCOMPARE(b.e.UmB, 1000000);
+            // Right raises by 25 mV, Page Up lowers by 100 mV.
+            QTest::keyClick(b.bar.Bar(), Qt::Key_Right);
+            QCOMPARE(b.e.UmB, 1025000);
+            QTest::keyClick(b.bar.Bar(), Qt::Key_PageUp);
+            QCOMPARE(b.e.UmB, 925000);
+            QCOMPARE(b.b->AmpliCom->Position(), 925);
             b.bar.accept();
         });
         QTest::mousePress(b.b->AmpliCom, Qt::LeftButton, {}, QPoint(18, 18));
@@ -136,7 +142,21 @@ class TestGBF : public QObject {
         QVERIFY(!b.b->SynchroBout->isEnabled());
         b.droits.VgbfLCD = false;
         b.b->MiseAJour();
-        QVERIFY(b.b->Lecture() != allume);
+        // Dark: the logo in place of the digits; no decimal point, unit or wave symbol lit around it.
+        const QImage logo =
+            QImage(QStringLiteral(":/images/ULKALCD.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(b.b->Lecture().copy(18, 10, 100, 35), logo);
+        const auto vertsAutour = [](const QImage& im) {
+            int n = 0;
+            for (int y = 0; y < im.height(); ++y)
+                for (int x = 0; x < im.width(); ++x)
+                    if (!QRect(18, 10, 100, 35).contains(x, y) && qGreen(im.pixel(x, y)) > 128 &&
+                        qRed(im.pixel(x, y)) < 100)
+                        ++n;
+            return n;
+        };
+        QVERIFY(vertsAutour(allume) >= 9); // at least the 3 x 3 decimal point when lit
+        QCOMPARE(vertsAutour(b.b->Lecture()), 0);
         QTest::mouseClick(b.b->CarreBout, Qt::LeftButton);
         QCOMPARE(b.e.TypeWaveB, static_cast<int>(WaveCarre)); // the signal still follows the controls
         b.droits.VgbfAll = false;

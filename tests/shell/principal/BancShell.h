@@ -4,12 +4,14 @@
 
 #include "shell/aide/EnregistreurAide.h"
 #include "shell/demarrage/Application.h"
+#include "shell/impression/ChoixFichierScripte.h"
 #include "shell/messages/MessagesScriptes.h"
 #include "shell/reglages/MagasinReglages.h"
 #include "shell/sons/EnregistreurSons.h"
 
 #include "engine/Horloge.h"
 
+#include <QDialog>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -27,6 +29,11 @@ struct Programme {
     EnregistreurAide aide;
     EnregistreurSons sons;
     HorlogeManuelle horloge{36000.0};
+    ChoixFichierScripte fichiers;
+    // Modal windows are shown without waiting; their class names are noted, and `pendantModale` runs
+    // while each is up.
+    QStringList modales;
+    std::function<void(QDialog&)> pendantModale;
     std::unique_ptr<Application> app;
 
     explicit Programme(const Dossiers& d) {
@@ -38,6 +45,13 @@ struct Programme {
         o.aide = &aide;
         o.sons = &sons;
         o.horloge = &horloge;
+        o.fichiers = &fichiers;
+        o.montrerModal = [this](QDialog& fenetre) {
+            modales
+                << QString::fromLatin1(fenetre.metaObject()->className()).remove(QStringLiteral("ulka::"));
+            fenetre.show();
+            if (pendantModale) pendantModale(fenetre);
+        };
         app = std::make_unique<Application>(o);
     }
 };

@@ -26,7 +26,9 @@ class TestDemarrage : public QObject {
         Programme p(d);
         QVERIFY(p.app->Demarrer());
         QCOMPARE(p.app->OrdreCreation(),
-                 (QStringList{"TMainF", "TScopeF", "TBarF", "TPhaseF", "TGBF A", "TGBF B"}));
+                 (QStringList{"TMainF", "TSplashF", "TScopeF", "TBarF", "TPhaseF", "TTipF", "TAboutF", "TFrimoF",
+                              "TPEAvertF", "TPrinterF", "TOptionF", "TCouleurF", "TMultiF", "TChronoF", "TPileF",
+                              "TDynamoF", "TPlaqueF", "TGBF A", "TGBF B", "TAlimF A", "TAlimF B"}));
         TMainF& main = *p.app->MainF();
         QVERIFY(main.isVisible());
         QVERIFY(p.app->ScopeF()->isVisible());

@@ -2,7 +2,10 @@
 
 #include "BancShell.h"
 
+#include "controls/BarF.h"
 #include "instruments/gbf/GBF.h"
+#include "instruments/phase/PhaseF.h"
+#include "scope/EcranScope.h"
 #include "scope/ScopeF.h"
 #include "shell/principal/MainF.h"
 #include "shell/utilitaires/Constantes.h"
@@ -10,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -228,6 +232,107 @@ class TestMainF : public QObject {
         QVERIFY(b.dynamo.isVisible());
     }
 
+    // Minimising and restoring the main window sends it a show event: the bench must stay as it is.
+    void RestoringFromMinimisedKeepsTheBench() {
+        BancPrincipal b;
+        QVERIFY(QTest::qWaitForWindowExposed(&b.m()));
+        QTRY_VERIFY(!b.p.app->Ctx().PremiereActivationFlag);
+        b.Choisir(b.m().VoieACombo, SourceGBF);
+        b.Choisir(b.m().VoieBCombo, SourceGBF);
+        b.p.app->ScopeF()->move(37, 131);
+        b.p.app->GbfA()->move(11, 423);
+        b.p.app->GbfB()->move(409, 467);
+        const auto intact = [&b] {
+            QCOMPARE(b.cx().SourceA, static_cast<int>(SourceGBF));
+            QCOMPARE(b.cx().SourceB, static_cast<int>(SourceGBF));
+            QVERIFY(b.p.app->GbfA()->isVisible());
+            QVERIFY(b.p.app->GbfB()->isVisible());
+            QCOMPARE(b.m().VoieBCombo->currentIndex(), static_cast<int>(SourceGBF));
+            QCOMPARE(b.p.app->ScopeF()->pos(), QPoint(37, 131));
+            QCOMPARE(b.p.app->GbfA()->pos(), QPoint(11, 423));
+            QCOMPARE(b.p.app->GbfB()->pos(), QPoint(409, 467));
+        };
+        b.m().showMinimized();
+        QTest::qWait(20);
+        b.m().showNormal();
+        QTest::qWait(20);
+        intact();
+        // A restore as the window system delivers it: the window is shown again.
+        b.m().hide();
+        b.m().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b.m()));
+        QTest::qWait(20);
+        intact();
+    }
+
+    // Hints show over every bench window, whichever is active.
+    void EveryBenchWindowShowsHintsWhenInactive() {
+        BancPrincipal b;
+        Application& a = *b.p.app;
+        const QList<QWidget*> fenetres{a.MainF(), a.ScopeF(), a.GbfA(), a.GbfB(), a.PhaseF(), a.BarF()};
+        for (QWidget* f : fenetres)
+            QVERIFY2(f->testAttribute(Qt::WA_AlwaysShowToolTips), f->metaObject()->className());
+    }
+
+    // With no window manager frames the windows stand exactly where they are moved; a window manager
+    // adds a caption and borders, taken here as 24 and 1 pixels.
+    void DefaultPlacesKeepTheGeneratorsOffTheScreen() {
+        BancPrincipal b;
+        Application& a = *b.p.app;
+        b.Choisir(b.m().VoieACombo, SourceGBF);
+        b.Choisir(b.m().VoieBCombo, SourceGBF);
+        QCOMPARE(a.GbfA()->pos(), QPoint(a.Ctx().banc.Positions.GbfAX, a.Ctx().banc.Positions.GbfAY));
+        const QRect bureau(0, 0, 800, 600);
+        for (const QSize cadre : {QSize(0, 0), QSize(1, 24)}) {
+            const int bord = cadre.width(), titre = cadre.height();
+            for (int taille = 0; taille < 4; ++taille) {
+                a.Ctx().banc.Etat.DimensionIndex = taille;
+                a.ScopeF()->AppliquerDimension();
+                const QRect ecran(a.ScopeF()->Ecran->mapTo(a.ScopeF(), QPoint(0, 0)) + a.ScopeF()->pos() +
+                                      QPoint(bord, titre),
+                                  a.ScopeF()->Ecran->size());
+                for (const TGBF* g : {a.GbfA(), a.GbfB()}) {
+                    const QRect fenetre(g->pos(), g->size() + QSize(2 * bord, titre + bord));
+                    const QString quoi = QStringLiteral("taille %1, cadre %2/%3, GBF %4")
+                                             .arg(taille)
+                                             .arg(bord)
+                                             .arg(titre)
+                                             .arg(g->VoieA() ? 'A' : 'B');
+                    QVERIFY2(bureau.contains(fenetre), qPrintable(quoi));
+                    if (taille < 3 || titre == 0) {
+                        QVERIFY2(!fenetre.intersects(ecran), qPrintable(quoi));
+                    } else {
+                        // The largest screen leaves no room for a generator on 800 x 600: only the
+                        // generators' captions cover its last rows.
+                        QVERIFY2(fenetre.intersected(ecran).height() <= titre, qPrintable(quoi));
+                    }
+                }
+            }
+        }
+    }
+
+    // The help pages say what the program does: switched off, the scope keeps only its graticule; the
+    // fine-adjust bar answers the keyboard.
+    void HelpPagesMatchTheProgram() {
+        BancPrincipal b;
+        TScopeF& scope = *b.p.app->ScopeF();
+        QTest::mouseClick(scope.OnBout, Qt::LeftButton);
+        QTest::mouseClick(scope.OnBout, Qt::LeftButton);
+        QVERIFY(!b.p.app->Ctx().banc.Etat.OnFlag);
+        QCOMPARE(scope.Ecrans().BitmapEcran(), scope.Ecrans().BitmapGraticule());
+        const auto texte = [](const char* page) {
+            QFile f(QStringLiteral(":/aide/%1.html").arg(QLatin1String(page)));
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        };
+        const QString oscillo = texte("Oscillo");
+        QVERIFY(!oscillo.isEmpty());
+        QVERIFY(!oscillo.contains(QStringLiteral("figé")));
+        QVERIFY(oscillo.contains(QStringLiteral("il ne reste que le quadrillage")));
+        const QString potar = texte("POTAR");
+        for (const char* touche : {"flèche droite", "flèche gauche", "Page suivante", "Début"})
+            QVERIFY2(potar.contains(QString::fromUtf8(touche)), touche);
+    }
+
     void RestrictionGroupsLockTheirControls() {
         BancPrincipal b;
         Restrictions r;
@@ -250,7 +355,7 @@ class TestMainF : public QObject {
         b.p.app->Ctx().prefs.PEAvertoFlag = true;
         QTest::mouseClick(b.m().PEBout, Qt::LeftButton);
         QVERIFY(!b.p.app->ScopeF()->Panneau->isVisible());
-        QCOMPARE(b.p.messages.boites.size(), std::size_t{1}); // the notice
+        QCOMPARE(b.p.modales, QStringList{QStringLiteral("TPEAvertF")}); // the notice
         QTest::keyClick(b.p.app->ScopeF(), Qt::Key_Escape);
         QVERIFY(b.p.app->ScopeF()->Panneau->isVisible());
     }

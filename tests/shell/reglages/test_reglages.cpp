@@ -2,6 +2,7 @@
 #include "engine/Derives.h"
 #include "shell/reglages/BornesReglages.h"
 #include "shell/reglages/Reglages.h"
+#include "shell/reglages/Sesame.h"
 #include "tests/course/Outils.h"
 
 #include <QDir>
@@ -92,7 +93,7 @@ Lu Differents() {
     p.BullesFlag = false;
     p.BullesPlusFlag = false;
     p.SplashFlag = false;
-    p.SesameString = QStringLiteral("ÉCOLE=1,2");
+    p.SesameString = HacherSesameAvecSel(QStringLiteral("ÉCOLE=1,2"), QByteArray(16, '\x5a'), 3);
     p.SesameFlag = true;
     p.SesameAstuceFlag = true;
     p.IOSon = 0;
@@ -253,15 +254,6 @@ TEST(Reglages, EmptyPasswordTurnsTheProtectionOff) {
     EXPECT_FALSE(LireTexte("[Sesame]\nSesameFlag=1\n").prefs.SesameFlag);
     EXPECT_FALSE(LireTexte("[Sesame]\nSesameFlag=1\nSesameString=\n").prefs.SesameFlag);
 
-    const Lu lu = LireTexte("[Sesame]\nSesameFlag=1\nSesameString=prof\nSesameAstuceFlag=1\n");
-    EXPECT_TRUE(lu.prefs.SesameFlag);
-    EXPECT_EQ(lu.prefs.SesameString, QStringLiteral("PROF"));
-    EXPECT_TRUE(lu.prefs.SesameAstuceFlag);
-
-    // Only what the password box can type: a..z upper-cased, accents kept, ten characters.
-    EXPECT_EQ(LireTexte("[Sesame]\nSesameString=\xc3\xa9l\xc3\xa8ve-oscillo\n").prefs.SesameString,
-              QString::fromUtf8("éLèVE-OSCI"));
-
     // Saving keeps an unprotected store unprotected.
     MagasinTemporaire m;
     Preferences p;
@@ -269,6 +261,35 @@ TEST(Reglages, EmptyPasswordTurnsTheProtectionOff) {
     ASSERT_TRUE(Sauver(m, Banc{}, p));
     EXPECT_EQ(m.Ouvrir()->value("Sesame/SesameFlag").toString(), QStringLiteral("1"));
     EXPECT_FALSE(Lire(m).prefs.SesameFlag);
+}
+
+TEST(Reglages, OldClearPasswordIsAcceptedOnceAndReplacedByItsHash) {
+    MagasinTemporaire m;
+    m.Ecrire("[Sesame]\nSesameFlag=1\nSesameString=prof,=1\nSesameAstuceFlag=1\n");
+    const Lu lu = Lire(m);
+    EXPECT_TRUE(lu.prefs.SesameFlag);
+    EXPECT_TRUE(lu.prefs.SesameAstuceFlag);
+    EXPECT_TRUE(EstSesameHache(lu.prefs.SesameString));
+    EXPECT_TRUE(SesameVerifie(lu.prefs.SesameString, QStringLiteral("PROF,=1")));
+    EXPECT_TRUE(SesameVerifie(lu.prefs.SesameString, QStringLiteral("prof,=1")));
+    EXPECT_FALSE(SesameVerifie(lu.prefs.SesameString, QStringLiteral("PROF")));
+
+    // The next write leaves no clear text in the file.
+    ASSERT_TRUE(Sauver(m, lu.banc, lu.prefs));
+    EXPECT_FALSE(m.Contenu().contains("PROF"));
+    EXPECT_FALSE(m.Contenu().toLower().contains("prof"));
+    EXPECT_EQ(Lire(m).prefs.SesameString, lu.prefs.SesameString);
+
+    // Only what the password box can type: a..z upper-cased, accents kept, ten characters.
+    const QString long_ =
+        LireTexte("[Sesame]\nSesameString=\xc3\xa9l\xc3\xa8ve-oscillo\n").prefs.SesameString;
+    EXPECT_TRUE(SesameVerifie(long_, QString::fromUtf8("éLèVE-OSCI")));
+    EXPECT_FALSE(SesameVerifie(long_, QString::fromUtf8("ÉLÈVE-OSCI")));
+
+    // A damaged hash could never be typed: the protection goes off rather than locking the teacher out.
+    const Lu abime = LireTexte("[Sesame]\nSesameFlag=1\nSesameString=$sha256$12$zz$00\n");
+    EXPECT_TRUE(abime.prefs.SesameString.isEmpty());
+    EXPECT_FALSE(abime.prefs.SesameFlag);
 }
 
 TEST(Reglages, SoundsAreBytesWithinTheSoundList) {
