@@ -63,8 +63,6 @@ TBarF::TBarF(QWidget* parent)
     bar_->setGeometry(3, 2, 149, 15);
     bar_->setPageStep(10);
     bar_->setFocusPolicy(Qt::StrongFocus);
-    // A scroll bar runs its keys the other way by default: Right and Page Up must raise the value.
-    bar_->setInvertedControls(false);
     connect(bar_, &QScrollBar::valueChanged, this, &TBarF::BarChange);
 
     const QColor fond = palette().color(QPalette::Button);

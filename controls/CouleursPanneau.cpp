@@ -9,6 +9,13 @@ QColor CouleurTexteGris(const QPalette& palette) {
     return QColor(128, 128, 128);
 }
 
+QPalette PaletteGrisLisible(QPalette palette) {
+    const QColor gris = CouleurTexteGris(palette);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, gris);
+    return palette;
+}
+
 QColor CouleurFaceBouton(const QPalette& palette) {
     const QColor face = palette.color(QPalette::Button);
     return face.isValid() && face.alpha() == 255 ? face : palette.color(QPalette::Window);

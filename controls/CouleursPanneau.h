@@ -13,4 +13,7 @@ QColor CouleurTexteGris(const QPalette& palette);
 // Face of buttons and panels.
 QColor CouleurFaceBouton(const QPalette& palette);
 
+// The palette with its disabled texts (labels, buttons, lists) in that readable grey.
+QPalette PaletteGrisLisible(QPalette palette);
+
 } // namespace ulka

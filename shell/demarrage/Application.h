@@ -4,6 +4,10 @@
 
 #include "Contexte.h"
 
+#include "course/editeur/DialoguesFichier.h"
+#include "course/seances/DialoguesSeance.h"
+#include "instruments/ServicesInstrument.h"
+
 #include <QSettings>
 #include <QStringList>
 #include <QTranslator>
@@ -33,6 +37,12 @@ class TSplashF;
 class TTipF;
 class TAlimF;
 class TDynamoF;
+class TCompactF;
+class TSearchF;
+class TSeanceF;
+class Pilotage;
+class TBuildF;
+class TExoF;
 class TGBF;
 class TMainF;
 class TMultiF;
@@ -40,7 +50,9 @@ class TOptionF;
 class TPhaseF;
 class TPileF;
 class TPlaqueF;
+class TPiloteF;
 class TScopeF;
+class TUniformeF;
 
 struct OptionsDemarrage {
     // The settings store; the user's own when empty. Tests give a temporary file.
@@ -54,6 +66,9 @@ struct OptionsDemarrage {
     ChoixFichier* fichiers = nullptr;        // the standard save dialog when null
     // Shows a modal window; exec() when empty. Tests show it without waiting.
     std::function<void(QDialog&)> montrerModal;
+    DialoguesSeance dialoguesSeance;    // the session editor's file dialogs; the standard ones when empty
+    QString repLogiciel;                // the course folder; chosen at start-up when empty
+    DialoguesFichier dialoguesExercice; // the exercise editor's dialogs; the desktop's when empty
 };
 
 class Application {
@@ -87,13 +102,31 @@ class Application {
     TPlaqueF* PlaqueF() const { return plaqueF_.get(); }
     TAlimF* AlimA() const { return alimA_.get(); }
     TAlimF* AlimB() const { return alimB_.get(); }
+    TSeanceF* SeanceF() const { return seanceF_.get(); }
+    TCompactF* CompactF() const { return compactF_.get(); }
+    TSearchF* SearchF() const { return searchF_.get(); }
+    Pilotage& Cours() const { return *pilotage_; }
+    TExoF* ExoF() const { return exoF_.get(); }
+    TBuildF* BuildF() const { return buildF_.get(); }
+    TPiloteF* PiloteF() const { return piloteF_.get(); }
+    TUniformeF* UniformeF() const { return uniformeF_.get(); }
     // Class names of the windows in the order they were created.
     const QStringList& OrdreCreation() const { return ordre_; }
 
   private:
     void SauverReglages();
     void Executer(QDialog& fenetre);
-    void CreerPetites();
+    ServicesInstrument Instrument();
+    void CreerMainF();
+    void CreerSplash();
+    void CreerScope();
+    void CreerOptions();
+    void CreerEnonceEtEditeur();
+    void CreerEditeurSeances();
+    void CreerChrono();
+    void CreerRecherche();
+    void LierFenetresPrincipal();
+    void PiloterFenetres();
 
     OptionsDemarrage options_;
     Contexte c_;
@@ -111,24 +144,33 @@ class Application {
     std::unique_ptr<InstanceUnique> instance_;
     QTranslator traductionQt_; // Qt's own texts (standard dialogs) in French
     QStringList ordre_;
-    // Windows, declared in creation order so that they are destroyed in the reverse order.
+    // Windows, declared in creation order so that they are destroyed in the reverse order; the course
+    // system's operations outlive the windows that call them.
     std::unique_ptr<TMainF> mainF_;
     std::unique_ptr<TSplashF> splashF_;
     std::unique_ptr<TScopeF> scopeF_;
     std::unique_ptr<TBarF> barF_;
     std::unique_ptr<TPhaseF> phaseF_;
-    std::unique_ptr<TOptionF> optionF_;
-    std::unique_ptr<TCouleurF> couleurF_;
-    std::unique_ptr<TMultiF> multiF_;
-    std::unique_ptr<TChronoF> chronoF_;
+    std::unique_ptr<TPileF> pileF_;
     std::unique_ptr<TTipF> tipF_;
     std::unique_ptr<TAboutF> aboutF_;
     std::unique_ptr<TFrimoF> frimoF_;
-    std::unique_ptr<TPEAvertF> peAvertF_;
-    std::unique_ptr<TPrinterF> printerF_;
-    std::unique_ptr<TPileF> pileF_;
     std::unique_ptr<TDynamoF> dynamoF_;
     std::unique_ptr<TPlaqueF> plaqueF_;
+    std::unique_ptr<TOptionF> optionF_;
+    std::unique_ptr<Pilotage> pilotage_;
+    std::unique_ptr<TExoF> exoF_;
+    std::unique_ptr<TBuildF> buildF_;
+    std::unique_ptr<TCouleurF> couleurF_;
+    std::unique_ptr<TPEAvertF> peAvertF_;
+    std::unique_ptr<TMultiF> multiF_;
+    std::unique_ptr<TSeanceF> seanceF_;
+    std::unique_ptr<TPiloteF> piloteF_;
+    std::unique_ptr<TCompactF> compactF_;
+    std::unique_ptr<TChronoF> chronoF_;
+    std::unique_ptr<TUniformeF> uniformeF_;
+    std::unique_ptr<TSearchF> searchF_;
+    std::unique_ptr<TPrinterF> printerF_;
     std::unique_ptr<TGBF> gbfA_, gbfB_;
     std::unique_ptr<TAlimF> alimA_, alimB_;
 };

@@ -26,7 +26,7 @@ struct Contexte {
     bool PremiereActivationFlag = true;
     bool ModeContinu = true; // the voltmeter measures DC
 
-    QString RepLogiciel; // the program's folder, without a trailing separator
+    QString RepLogiciel; // the course folder, without a trailing separator (ChoisirRepLogiciel)
     int NbCouleurs = 16777216;
     Couleur CouleurFondListe = 0xEBFFFF;
 
@@ -36,5 +36,9 @@ struct Contexte {
 
 // Start-up values of the globals, set before any window exists.
 void InitGlobales(Contexte& c);
+
+// The course folder (sessions and exercises): the program's folder when it can be written to (a
+// portable or classroom-share install), else "Ulka" in the user's documents folder, created here.
+QString ChoisirRepLogiciel(const QString& dossierProgramme, const QString& dossierDocuments);
 
 } // namespace ulka

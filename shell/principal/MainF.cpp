@@ -46,6 +46,7 @@ TMainF::TMainF(Contexte& contexte, ServicesPrincipal services, QWidget* parent)
     CreerMenus();
     TipTime = new QTimer(this);
     Connecter();
+    ConnecterCours();
     EtapeCreation();
     filtreBulles_ = new FiltreBulles(
         [this](const QWidget* w) {
@@ -68,7 +69,6 @@ void TMainF::EtapeCreation() {
     c_.NbCouleurs = profondeur == 8 ? 256 : profondeur == 16 ? 65536 : profondeur >= 24 ? 16777216 : 16;
     if (services_.lireReglages) services_.lireReglages();
     c_.CouleurFondListe = c_.NbCouleurs >= 65536 ? 0xEBFFFF : 0xFFFFFF;
-    c_.RepLogiciel = QCoreApplication::applicationDirPath();
     setWindowTitle(TitrePrincipal());
     CalculerCouleurs(c_.banc.Etat);
 }

@@ -47,6 +47,9 @@ struct ServicesPrincipal {
     std::function<void()> enregistrerEcran; // the screen saved as a picture
     // The options dialog on one of its pages (0..3).
     std::function<void(int)> ouvrirOptions;
+    // Course system: session editor (shown), search (modal), compaction, and the start-up decompaction.
+    std::function<void()> ouvrirEditeurSeances, rechercher, compacter, decompacter;
+    std::function<void()> leverRestrictions; // every control of every window allowed (free mode)
     QStringList calculatrices{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                               QStringLiteral("mate-calc"), QStringLiteral("galculator"),
                               QStringLiteral("xcalc")};
@@ -73,6 +76,8 @@ class TMainF : public QMainWindow {
     void MajOutils();
     void MajMenuConnexion();
     void AppliquerRestrictions(const Restrictions& droits);
+    // The stopwatch and the voltmeter shown or closed as ChronoFlag and EtatVoltmetre say.
+    void SuivreOutils();
     void VoieAComboChange();
     void VoieBComboChange();
     void PlaqueComboChange();
@@ -118,6 +123,7 @@ class TMainF : public QMainWindow {
     void CreerOutils();
     void CreerMenus();
     void Connecter();
+    void ConnecterCours();
     void Geometrie();
     void EtapeCreation();
 
@@ -134,6 +140,10 @@ class TMainF : public QMainWindow {
     void ChronoBoutClick();
     void CalcBoutClick();
     void ModeMenuClick();
+    void SeanceMenuClick();
+    void SearchMenuClick();
+    void CompactMenuClick();
+    void BuildBoutClick();
     void ArreterTimer();
     void RelancerTimer();
 

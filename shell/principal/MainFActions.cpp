@@ -77,6 +77,8 @@ void TMainF::Connecter() {
             if (services_.ouvrirOptions) services_.ouvrirOptions(page);
         });
     }
+    connect(BuildBout, &QToolButton::clicked, this, &TMainF::BuildBoutClick);
+    connect(BuildMenu, &QAction::triggered, this, &TMainF::BuildBoutClick);
     connect(AutreSeanceMenu, &QAction::triggered, this, [this] {
         if (services_.ouvrirPilote) services_.ouvrirPilote();
     });
@@ -109,10 +111,11 @@ void TMainF::Connecter() {
             connect(a, &QAction::triggered, this, [this, a, fenetreDe] { CopierFenetre(fenetreDe(a)); });
 
     connect(ReadMeMenu, &QAction::triggered, this, [this] {
-        // Beside the program in the build tree, in share/doc/ulka once installed.
-        for (const QString& lisezmoi :
-             {QDir(c_.RepLogiciel).filePath(QStringLiteral("lisezmoi.txt")),
-              QDir(c_.RepLogiciel).filePath(QStringLiteral("../share/doc/ulka/lisezmoi.txt"))})
+        // The read-me is a program file: beside the executable in the build tree, in share/doc/ulka once
+        // installed; never in the course folder.
+        const QDir programme(QCoreApplication::applicationDirPath());
+        for (const QString& lisezmoi : {programme.filePath(QStringLiteral("lisezmoi.txt")),
+                                        programme.filePath(QStringLiteral("../share/doc/ulka/lisezmoi.txt"))})
             if (QFileInfo::exists(lisezmoi)) {
                 QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(lisezmoi)));
                 break;
@@ -204,6 +207,9 @@ void TMainF::CalcBoutClick() {
 
 void TMainF::ModeMenuClick() {
     if (c_.ModeCourant != ModePilote) {
+        // An open editor closes first; one that keeps its unsaved exercise keeps the mode.
+        if (c_.ModeCourant == ModeEditeurSeance && Visible(fenetres.seance)) fenetres.seance->close();
+        if (c_.ModeCourant == ModeConstruction && Visible(fenetres.build)) fenetres.build->close();
         if (c_.ModeCourant != ModeLibre) return;
         if (services_.ouvrirPilote) services_.ouvrirPilote();
         return;
@@ -215,6 +221,25 @@ void TMainF::ModeMenuClick() {
     } else if (services_.ouvrirPilote) {
         services_.ouvrirPilote();
     }
+}
+
+void TMainF::BuildBoutClick() {
+    if (c_.ModeCourant == ModeEditeurSeance && Visible(fenetres.seance)) fenetres.seance->close();
+    if (c_.ModeCourant != ModeLibre || !fenetres.build) return;
+    fenetres.build->show();
+    fenetres.build->raise();
+}
+
+void TMainF::SuivreOutils() {
+    const Connexions& cx = c_.banc.Connexion;
+    if (fenetres.chrono && fenetres.chrono->isVisible() != cx.ChronoFlag)
+        fenetres.chrono->setVisible(cx.ChronoFlag);
+    Chronomenu->setChecked(cx.ChronoFlag);
+    ChronoBout->setChecked(cx.ChronoFlag);
+    const bool multi = cx.EtatVoltmetre != 0;
+    if (fenetres.multi && fenetres.multi->isVisible() != multi) fenetres.multi->setVisible(multi);
+    VoltmetreMenu->setChecked(multi);
+    MultiBout->setChecked(multi);
 }
 
 void TMainF::closeEvent(QCloseEvent* ev) {
@@ -262,7 +287,8 @@ void TMainF::PremiereActivation() {
     Geometrie();
     RestaureDisposition();
     update();
-    // Compacted sessions and the piloted-mode dialog join here with their windows.
+    if (services_.decompacter) services_.decompacter();
+    // The piloted-mode dialog joins here with its window.
     if (c_.prefs.TipFlag && (!c_.prefs.SesameFlag || c_.prefs.SesameAstuceFlag)) TipTime->start();
     if (c_.prefs.SesameFlag && services_.ouvrirPilote) {
         services_.ouvrirPilote();

@@ -222,10 +222,12 @@ void TMainF::MemoriseDisposition() {
     for (const Place& place : PlacesEditeurs)
         Garder(fenetres, place, p);
     if (fenetres.exo) {
-        p.ExoX = fenetres.exo->x();
-        p.ExoY = fenetres.exo->y();
-        p.ExoW = fenetres.exo->width();
-        p.ExoH = fenetres.exo->height();
+        // The same client-area rectangle that RestaureDisposition gives back (x() would add the frame).
+        const QRect g = fenetres.exo->geometry();
+        p.ExoX = g.x();
+        p.ExoY = g.y();
+        p.ExoW = g.width();
+        p.ExoH = g.height();
     }
     Connexions& cx = c_.banc.Connexion;
     cx.SauveVoieA = VoieACombo->currentIndex();
@@ -269,18 +271,7 @@ void TMainF::AfficheMode() {
         a->setEnabled(!pilote && a->data().toBool());
     for (QWidget* w : std::initializer_list<QWidget*>{BuildBout, SeanceBout, CompactBout, ToolBevel})
         w->setVisible(!pilote);
-    if (!pilote) {
-        c_.banc.Droits.ToutAutoriser();
-        AppliquerRestrictions(c_.banc.Droits);
-        if (fenetres.scope) fenetres.scope->AppliqueDroits(c_.banc.Droits);
-        for (TGBF* g : {fenetres.gbfA, fenetres.gbfB})
-            if (g) g->AppliqueDroits();
-        for (QWidget* w : {fenetres.alimA, fenetres.alimB})
-            if (auto* alim = qobject_cast<TAlimF*>(w)) alim->AppliqueDroits();
-        if (auto* piles = qobject_cast<TPileF*>(fenetres.piles)) piles->AppliqueDroits();
-        if (auto* dynamo = qobject_cast<TDynamoF*>(fenetres.dynamo)) dynamo->AppliqueDroits();
-        if (auto* plaque = qobject_cast<TPlaqueF*>(fenetres.plaque)) plaque->AppliqueDroits();
-    }
+    if (!pilote && services_.leverRestrictions) services_.leverRestrictions();
 }
 
 void TMainF::AppliquerRestrictions(const Restrictions& d) {

@@ -107,10 +107,11 @@ class TestAlimF : public QObject {
             QTest::keyClick(s, Qt::Key_Left);
             QTest::keyClick(s, Qt::Key_Left);
             QCOMPARE(b.e.UmContB, 2320000);
-            QTest::keyClick(s, Qt::Key_PageUp);
+            // Page Down takes the large step up, Page Up the large step down.
+            QTest::keyClick(s, Qt::Key_PageDown);
             QCOMPARE(b.e.UmContB, 2420000);
-            QTest::keyClick(s, Qt::Key_PageDown);
-            QTest::keyClick(s, Qt::Key_PageDown);
+            QTest::keyClick(s, Qt::Key_PageUp);
+            QTest::keyClick(s, Qt::Key_PageUp);
             QCOMPARE(b.e.UmContB, 2220000);
             QTest::keyClick(s, Qt::Key_End);
             QCOMPARE(b.e.UmContB, 12000000);

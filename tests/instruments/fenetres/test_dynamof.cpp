@@ -112,7 +112,8 @@ class TestDynamoF : public QObject {
             QTest::keyClick(s, Qt::Key_Right);
             QCOMPARE(b.m.VitesseDynamo, 1240);
             QCOMPARE(b.f->VitesseEd->text(), QStringLiteral(" 1240 tours/min"));
-            QTest::keyClick(s, Qt::Key_PageDown);
+            // Page Up takes the large step down, as on a horizontal scroll bar.
+            QTest::keyClick(s, Qt::Key_PageUp);
             QCOMPARE(b.m.VitesseDynamo, 1140);
             QCOMPARE(b.e.UmA, 4028000); // 76 Hz x 53 mV
             b.bar.accept();

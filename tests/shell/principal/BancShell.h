@@ -36,7 +36,7 @@ struct Programme {
     std::function<void(QDialog&)> pendantModale;
     std::unique_ptr<Application> app;
 
-    explicit Programme(const Dossiers& d) {
+    explicit Programme(const Dossiers& d, const std::function<void(OptionsDemarrage&)>& regler = {}) {
         OptionsDemarrage o;
         const QString chemin = d.Reglages();
         o.ouvrirReglages = [chemin] { return OuvrirReglagesFichier(chemin); };
@@ -52,6 +52,7 @@ struct Programme {
             fenetre.show();
             if (pendantModale) pendantModale(fenetre);
         };
+        if (regler) regler(o);
         app = std::make_unique<Application>(o);
     }
 };

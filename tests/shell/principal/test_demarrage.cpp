@@ -3,9 +3,9 @@
 
 #include "BancShell.h"
 
+#include "controls/SpinFleches.h"
 #include "instruments/gbf/GBF.h"
 #include "scope/ScopeF.h"
-#include "controls/SpinFleches.h"
 #include "shell/principal/MainF.h"
 #include "shell/utilitaires/Constantes.h"
 
@@ -26,9 +26,10 @@ class TestDemarrage : public QObject {
         Programme p(d);
         QVERIFY(p.app->Demarrer());
         QCOMPARE(p.app->OrdreCreation(),
-                 (QStringList{"TMainF", "TSplashF", "TScopeF", "TBarF", "TPhaseF", "TTipF", "TAboutF", "TFrimoF",
-                              "TPEAvertF", "TPrinterF", "TOptionF", "TCouleurF", "TMultiF", "TChronoF", "TPileF",
-                              "TDynamoF", "TPlaqueF", "TGBF A", "TGBF B", "TAlimF A", "TAlimF B"}));
+                 (QStringList{"TMainF", "TSplashF", "TScopeF", "TBarF", "TPhaseF", "TPileF", "TTipF", "TAboutF",
+                              "TFrimoF", "TDynamoF", "TPlaqueF", "TOptionF", "TExoF", "TBuildF", "TCouleurF",
+                              "TPEAvertF", "TMultiF", "TSeanceF", "TPiloteF", "TCompactF", "TChronoF", "TUniformeF",
+                              "TSearchF", "TPrinterF", "TGBF A", "TGBF B", "TAlimF A", "TAlimF B"}));
         TMainF& main = *p.app->MainF();
         QVERIFY(main.isVisible());
         QVERIFY(p.app->ScopeF()->isVisible());
