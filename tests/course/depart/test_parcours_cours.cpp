@@ -5,6 +5,7 @@
 
 #include "../pilote/BancCours.h"
 #include "MesuresCours.h"
+#include "controls/InverseurCouplage.h"
 #include "controls/TPotar.h"
 #include "course/depart/CopieCours.h"
 #include "course/depart/SourceCours.h"
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <QTest>
 
 using namespace ulka;
