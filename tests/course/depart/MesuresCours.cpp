@@ -7,10 +7,7 @@
 #include "engine/Rafraichissement.h"
 #include "engine/Tension.h"
 
-#if __has_include("instruments/models/LectureVoltmetre.h")
 #include "instruments/models/LectureVoltmetre.h"
-#define ULKA_VOLTMETRE 1
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -22,57 +19,34 @@ namespace {
 
 constexpr double Instant = 36000.0; // ten in the morning
 
-// The accessories' models put their signals on the bench through these members; a build whose
-// models lack one cannot measure that accessory (see the report of the skipped tests).
-template <typename M> bool EnvoyerAlim(const M& m, EtatBanc& e, bool voieA) {
-    if constexpr (requires { m.EnvoieSignal(e, voieA); }) {
-        m.EnvoieSignal(e, voieA);
-        return true;
-    } else {
-        return false;
-    }
-}
-template <typename M> bool EnvoyerSurVoie(const M& m, EtatBanc& e, std::int32_t voie) {
-    if constexpr (requires { m.EnvoieSignal(e, voie); }) {
-        m.EnvoieSignal(e, voie);
-        return true;
-    } else {
-        return false;
-    }
-}
-template <typename M> bool CalculerPlaquette(const M& m, EtatBanc& e, bool simple) {
-    if constexpr (requires { m.Calcule(e, simple); }) {
-        m.Calcule(e, simple);
-        return true;
-    } else {
-        return false;
-    }
-}
-
 void Rien(EtatBanc& e, bool voieA) {
     (voieA ? e.UmA : e.UmB) = 0;
     (voieA ? e.UmContA : e.UmContB) = 0;
     (voieA ? e.TypeWaveA : e.TypeWaveB) = WaveAucune;
 }
 
-bool Source(Banc& b, std::int32_t source, bool voieA) {
+// Each source's model puts its signal on its channel, as its window does when shown.
+void Source(Banc& b, std::int32_t source, bool voieA) {
     EtatBanc& e = b.Etat;
     const std::int32_t voie = voieA ? 1 : 2;
     switch (source) {
     case SourceGBF:
         (voieA ? b.GbfA : b.GbfB).EnvoieSignal(e, voieA);
-        return true;
+        break;
     case SourceAlim:
-        return EnvoyerAlim(voieA ? b.AlimA : b.AlimB, e, voieA);
+        (voieA ? b.AlimA : b.AlimB).EnvoieSignal(e, voieA);
+        break;
     case SourcePiles:
         b.Connexion.PilesVoie = voie;
-        return EnvoyerSurVoie(b.Piles, e, voie);
+        b.Piles.EnvoieSignal(e, voie);
+        break;
     case SourceDynamo:
         b.Connexion.DynamoVoie = voie;
-        return EnvoyerSurVoie(b.Dynamo, e, voie);
+        b.Dynamo.EnvoieSignal(e, voie);
+        break;
     default:
         Rien(e, voieA);
-        return true;
+        break;
     }
 }
 
@@ -152,7 +126,7 @@ double PeriodeMesuree(const EtatBanc& e, bool voieA) {
     return (m.back() - m.front()) / static_cast<double>(m.size() - 1);
 }
 
-bool MettreEnService(Banc& b, QString& pourquoiPas) {
+void MettreEnService(Banc& b) {
     EtatBanc& e = b.Etat;
     e.OnFlag = true;
     AppliquerDimensionIndex(e);
@@ -160,17 +134,12 @@ bool MettreEnService(Banc& b, QString& pourquoiPas) {
     CalculerCouleurs(e);
     e.RelancerBalayageFlag = false;
     const Connexions& c = b.Connexion;
-    bool ok = true;
     if (c.SauveMontage != MontageAucun) {
-        ok = CalculerPlaquette(b.Plaquette, e, c.SauveMontage == MontageSimple);
-        if (!ok)
-            pourquoiPas =
-                QStringLiteral("le modèle de la plaquette de redressement n'écrit pas encore les voies");
+        b.Plaquette.Calcule(e, c.SauveMontage == MontageSimple);
     } else {
-        ok = Source(b, c.SauveVoieA, true) && Source(b, c.SauveVoieB, false);
-        if (!ok) pourquoiPas = QStringLiteral("le modèle d'un accessoire n'écrit pas encore sa voie");
+        Source(b, c.SauveVoieA, true);
+        Source(b, c.SauveVoieB, false);
     }
-    return ok;
 }
 
 std::optional<Mesure> Mesurer(const Banc& exercice, const ReponseAttendue& r, QString& pourquoiPas) {
@@ -180,7 +149,7 @@ std::optional<Mesure> Mesurer(const Banc& exercice, const ReponseAttendue& r, QS
         if (!AppliquerReglage(b, a.left(egal).trimmed(), a.mid(egal + 1).trimmed(), pourquoiPas, true))
             return std::nullopt;
     }
-    if (!MettreEnService(b, pourquoiPas)) return std::nullopt;
+    MettreEnService(b);
     EtatBanc& e = b.Etat;
     const bool a = r.voie == 1;
     const double pixel = (a ? e.MicroVoltsPixelA : e.MicroVoltsPixelB) * 1e-6; // volts
@@ -262,14 +231,9 @@ std::optional<Mesure> Mesurer(const Banc& exercice, const ReponseAttendue& r, QS
     }
     case Grandeur::VoltmetreContinu:
     case Grandeur::VoltmetreAlternatif:
-#ifdef ULKA_VOLTMETRE
         e.TempsCourant = Instant;
         return Mesure{MesureVoltmetre(e, r.voie, r.grandeur == Grandeur::VoltmetreContinu, 0) * 1e-6,
                       std::max(0.01, 0.005 * std::fabs(r.valeur))};
-#else
-        pourquoiPas = QStringLiteral("le calcul du voltmètre (MesureVoltmetre) n'est pas dans cette branche");
-        return std::nullopt;
-#endif
     }
     return std::nullopt;
 }

@@ -12,8 +12,8 @@ namespace ulka::test {
 
 // Brings the bench up as the windows do once an exercise is applied and the pupil has made the
 // answer's settings: the scope switched on, derived values computed, every connected source's signal
-// on its channel. False, with the reason, when this build lacks a model the exercise needs.
-bool MettreEnService(Banc& banc, QString& pourquoiPas);
+// on its channel through the instrument models.
+void MettreEnService(Banc& banc);
 
 struct Mesure {
     double valeur = 0.0;    // in the kind's base unit
@@ -21,7 +21,7 @@ struct Mesure {
 };
 
 // The measurement of the answer on the bench of its exercise (as loaded from its file), or nothing
-// with the reason when this build cannot make it.
+// with the reason when one of the answer's settings is refused.
 std::optional<Mesure> Mesurer(const Banc& exercice, const ReponseAttendue& r, QString& pourquoiPas);
 
 // Period of a channel's voltage measured on the engine's own signal (rising crossings of the middle

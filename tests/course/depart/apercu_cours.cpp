@@ -28,7 +28,7 @@ QImage Ecran(Banc b, const QStringList& avec) {
         const qsizetype egal = a.indexOf(QLatin1Char('='));
         AppliquerReglage(b, a.left(egal).trimmed(), a.mid(egal + 1).trimmed(), erreur, true);
     }
-    if (!MettreEnService(b, erreur)) std::fprintf(stderr, "%s\n", qPrintable(erreur));
+    MettreEnService(b);
     EtatBanc& e = b.Etat;
     EcranOscillo ecran;
     ecran.CreerBitmaps();

@@ -167,8 +167,7 @@ TEST(CoursGenere, ExercisesLockWhatTheyAreNotAbout) {
 }
 
 TEST(CoursGenere, EveryExpectedAnswerIsWhatTheProgramShows) {
-    int mesurees = 0, sautees = 0;
-    QStringList raisons;
+    int mesurees = 0;
     for (const SeanceCours& s : Cours())
         for (const ExerciceCours& x : s.exercices) {
             const Banc lu = Charger(x);
@@ -176,28 +175,20 @@ TEST(CoursGenere, EveryExpectedAnswerIsWhatTheProgramShows) {
                 SCOPED_TRACE(x.source.toStdString() + " : " + r.question.toStdString());
                 QString pourquoiPas;
                 const auto m = Mesurer(lu, r, pourquoiPas);
-                if (!m) {
-                    ++sautees;
-                    if (!raisons.contains(pourquoiPas)) raisons << pourquoiPas;
-                    continue;
-                }
+                ASSERT_TRUE(m.has_value()) << pourquoiPas.toStdString();
                 ++mesurees;
                 const double tolerance = r.tolerance >= 0 ? r.tolerance : m->tolerance;
                 EXPECT_NEAR(m->valeur, r.valeur, tolerance) << "attendu " << r.valeurTexte.toStdString();
             }
         }
-    EXPECT_GT(mesurees, 0);
-    if (sautees > 0)
-        GTEST_SKIP() << sautees
-                     << " answers not measurable in this build: " << raisons.join("; ").toStdString();
+    EXPECT_GE(mesurees, 17);
 }
 
 TEST(CoursGenere, GeneratorPeriodsAgreeWithTheGeneratorsOwnFrequency) {
     for (const SeanceCours& s : Cours())
         for (const ExerciceCours& x : s.exercices) {
             Banc b = Charger(x);
-            QString pourquoiPas;
-            if (!MettreEnService(b, pourquoiPas)) continue;
+            MettreEnService(b);
             for (bool a : {true, false})
                 if ((a ? b.Connexion.SauveVoieA : b.Connexion.SauveVoieB) == SourceGBF) {
                     const double attendu = 1.0 / (a ? b.GbfA : b.GbfB).Freq();

@@ -80,18 +80,16 @@ class TestParcoursCours : public QObject {
                 QCOMPARE(p.app->ScopeF()->CouplACom->isEnabled(), fichier.Droits.Vcouple);
 
                 // The windows put on the channels what the models compute from the file.
-                QString pourquoiPas;
-                if (MettreEnService(fichier, pourquoiPas)) {
-                    const EtatBanc &vu = p.c().banc.Etat, &calcule = fichier.Etat;
-                    QCOMPARE(vu.TypeWaveA, calcule.TypeWaveA);
-                    QCOMPARE(vu.TypeWaveB, calcule.TypeWaveB);
-                    QCOMPARE(vu.UmA, calcule.UmA);
-                    QCOMPARE(vu.UmB, calcule.UmB);
-                    QCOMPARE(vu.UmContA, calcule.UmContA);
-                    QCOMPARE(vu.UmContB, calcule.UmContB);
-                    if (calcule.TypeWaveA != WaveAucune) QCOMPARE(vu.FreqA, calcule.FreqA);
-                    if (calcule.TypeWaveB != WaveAucune) QCOMPARE(vu.FreqB, calcule.FreqB);
-                }
+                MettreEnService(fichier);
+                const EtatBanc &vu = p.c().banc.Etat, &calcule = fichier.Etat;
+                QCOMPARE(vu.TypeWaveA, calcule.TypeWaveA);
+                QCOMPARE(vu.TypeWaveB, calcule.TypeWaveB);
+                QCOMPARE(vu.UmA, calcule.UmA);
+                QCOMPARE(vu.UmB, calcule.UmB);
+                QCOMPARE(vu.UmContA, calcule.UmContA);
+                QCOMPARE(vu.UmContB, calcule.UmContB);
+                if (calcule.TypeWaveA != WaveAucune) QCOMPARE(vu.FreqA, calcule.FreqA);
+                if (calcule.TypeWaveB != WaveAucune) QCOMPARE(vu.FreqB, calcule.FreqB);
                 if (!captures.isEmpty())
                     Capturer(QStringLiteral("%1/%2-%3.png")
                                  .arg(captures, s.dossier)
