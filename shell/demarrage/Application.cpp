@@ -4,6 +4,7 @@
 
 #include "controls/BarF.h"
 #include "course/compact/CompactF.h"
+#include "course/depart/CopieCours.h"
 #include "course/editeur/TBuildF.h"
 #include "course/pilote/Pilotage.h"
 #include "course/pilote/TExoF.h"
@@ -85,6 +86,9 @@ bool Application::Demarrer() {
                             ChoixBoutons::Oui);
         return false;
     }
+
+    // The sessions that come with the program join the course folder, never over a teacher's file.
+    CopierCoursDepart(DossierCoursInstalle(QCoreApplication::applicationDirPath()), c_.RepLogiciel);
 
     // Every window is created once, in this order, then only shown and hidden until the end.
     CreerMainF();
