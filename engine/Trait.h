@@ -43,8 +43,8 @@ struct PlanBandes {
 PlanBandes PreparerBandes(const QImage& image, int xDebut, int* haut, int* bas, int nb, QRgb couleur,
                           int largeur);
 
-// Paints a plan row by row, leaving out the core of `dessus` (a band painted next, which covers it
-// anyway; may be null): a wide band costs about what a fill of it does.
+// Paints a plan row by row, free to leave out the core of `dessus` (a band painted next, which covers
+// it anyway; may be null): a wide band costs about what a fill of it does.
 void PeindreBandes(QImage& image, const PlanBandes& plan, const PlanBandes* dessus);
 
 inline void Trait(QImage& image, QPoint de, QPoint a, QRgb couleur, int largeur = 1) {
