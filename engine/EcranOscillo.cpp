@@ -7,7 +7,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 
 namespace ulka {
 
@@ -72,8 +74,8 @@ void EcranOscillo::DessinerGraticule(const EtatBanc& e) {
     graticule_ = QImage(w, h, QImage::Format_RGB32);
     ecran_ = QImage(w, h, QImage::Format_RGB32);
     points_.assign(Indice(std::max(w, NbPositionsLentes + 1)), QPoint());
-    hauts_.assign(Indice(w + 2 * MargeBandes), 0);
-    bas_.assign(Indice(w + 2 * MargeBandes), 0);
+    for (auto* runs : {&hauts_[0], &hauts_[1], &bas_[0], &bas_[1]})
+        runs->assign(Indice(w + 2 * MargeBandes), 0);
 
     QPainter p(&graticule_);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -99,9 +101,36 @@ void EcranOscillo::DessinerGraticule(const EtatBanc& e) {
     ecran_ = graticule_.copy();
 }
 
-void EcranOscillo::CopierGraticule() {
+void EcranOscillo::CopierGraticule(const PlanBandes* bandes, int nbBandes) {
     if (ecran_.isNull() || ecran_.size() != graticule_.size()) return;
-    std::memcpy(ecran_.bits(), graticule_.constBits(), static_cast<std::size_t>(graticule_.sizeInBytes()));
+    if (nbBandes == 0) {
+        std::memcpy(ecran_.bits(), graticule_.constBits(),
+                    static_cast<std::size_t>(graticule_.sizeInBytes()));
+        return;
+    }
+    // The cores of the bands are painted over whatever lies there: copy only the rest of each row.
+    auto* vers = reinterpret_cast<QRgb*>(ecran_.bits());
+    const auto* de = reinterpret_cast<const QRgb*>(graticule_.constBits());
+    const std::int64_t lv = ecran_.bytesPerLine() / 4, ld = graticule_.bytesPerLine() / 4;
+    const int w = ecran_.width();
+    auto copier = [](QRgb* v, const QRgb* d, int de, int a) { // columns [de, a)
+        if (a > de) std::memcpy(v + de, d + de, sizeof(QRgb) * static_cast<std::size_t>(a - de));
+    };
+    for (int y = 0; y < ecran_.height(); ++y) {
+        QRgb* v = vers + y * lv;
+        const QRgb* d = de + y * ld;
+        int gauche[2], droite[2], nb = 0;
+        for (int b = 0; b < nbBandes; ++b)
+            if (bandes[b].DansCoeur(y)) gauche[nb] = bandes[b].Gauche(), droite[nb++] = bandes[b].Droite();
+        if (nb == 2 && gauche[1] < gauche[0])
+            std::swap(gauche[0], gauche[1]), std::swap(droite[0], droite[1]);
+        int x = 0;
+        for (int b = 0; b < nb; ++b) {
+            copier(v, d, x, gauche[b]);
+            x = std::max(x, droite[b] + 1);
+        }
+        copier(v, d, x, w);
+    }
 }
 
 void EcranOscillo::Tracer(Couleur c, int largeur, int nbPoints) {
@@ -118,16 +147,19 @@ struct EcranOscillo::Abscisses {
 };
 
 template <typename H>
-void EcranOscillo::TracerBandes(Couleur c, int largeur, const Abscisses& x, int zero, const H& hauteur) {
-    const int nbColonnes = static_cast<int>(hauts_.size()), xDebut = -MargeBandes, h = ecran_.height();
-    std::fill(hauts_.begin(), hauts_.end(), 1);
-    std::fill(bas_.begin(), bas_.end(), 0);
+PlanBandes EcranOscillo::PreparerBandesTrace(int runs, Couleur c, int largeur, const Abscisses& x, int zero,
+                                             const H& hauteur) {
+    auto& hauts = hauts_[Indice(runs)];
+    auto& bass = bas_[Indice(runs)];
+    const int nbColonnes = static_cast<int>(hauts.size()), xDebut = -MargeBandes, h = ecran_.height();
+    std::fill(hauts.begin(), hauts.end(), 1);
+    std::fill(bass.begin(), bass.end(), 0);
     // Band i covers its span; the columns a fast slow-sweep step jumps over get both neighbours' bands.
     auto poser = [&](int colonne, int haut, int bas) {
         const int k = colonne - xDebut;
         if (k < MargeBandes / 2 || k >= nbColonnes - MargeBandes / 2) return;
-        auto& kh = hauts_[Indice(k)];
-        auto& kb = bas_[Indice(k)];
+        auto& kh = hauts[Indice(k)];
+        auto& kb = bass[Indice(k)];
         if (kh > kb) {
             kh = haut, kb = bas;
         } else {
@@ -146,15 +178,19 @@ void EcranOscillo::TracerBandes(Couleur c, int largeur, const Abscisses& x, int 
         }
         precX = xi, precHaut = haut, precBas = bas;
     }
-    Bandes(ecran_, xDebut, hauts_.data(), bas_.data(), nbColonnes, VersQRgb(c), largeur);
+    return PreparerBandes(ecran_, xDebut, hauts.data(), bass.data(), nbColonnes, VersQRgb(c), largeur);
 }
 
 // The traces of the displayed channels (B over A in DUAL, the sum in A's colour in ADD), as polylines
-// through the samples or, where the signal aliases, as bands between its extremes.
+// through the samples or, where the signal aliases, as bands between its extremes. The bands are planned
+// first so that neither the empty screen nor a band below is painted where a band's core will lie.
 void EcranOscillo::TracerVoies(const EtatBanc& e, bool lent) {
-    CopierGraticule();
-    if (ecran_.isNull() || (!e.AutoTriggerFlag && !e.DeclencheFlag) || !e.OnFlag) return;
-    if (lent && e.AttenteDeclenchement) return; // the clock has not reached the trigger yet
+    if (ecran_.isNull() || (!e.AutoTriggerFlag && !e.DeclencheFlag) || !e.OnFlag ||
+        (lent &&
+         e.AttenteDeclenchement)) { // in the slow sweep, the clock may not have reached the trigger yet
+        CopierGraticule(nullptr, 0);
+        return;
+    }
     const int intensite = std::clamp(e.IndexIntensity, 1, NbIntensites) - 1;
     const Couleur couleurA = e.CouleursA[Indice(intensite)];
     const Couleur couleurB = e.CouleursB[Indice(intensite)];
@@ -167,22 +203,47 @@ void EcranOscillo::TracerVoies(const EtatBanc& e, bool lent) {
         nb = std::min(e.EcranW, static_cast<int>(capacite)) - 1;
     }
     const Abscisses x{e, Decalage(e), nb, lent};
-    auto trace = [&](Couleur c, int decal, Hauteur hauteur) {
-        const int zero = LigneZero(e.DemiH, decal);
-        if (hauteur.Bande()) {
-            TracerBandes(c, e.EpaisseurTrait, x, zero, hauteur);
-            return;
-        }
-        for (int i = 0; i < x.nb; ++i)
-            points_[Indice(i)] = QPoint(x(i), zero - hauteur(i));
-        if (lent) points_[0].rx() -= 1;
-        Tracer(c, e.EpaisseurTrait, x.nb);
+
+    struct Voie {
+        Couleur couleur;
+        int zero;
+        Hauteur hauteur;
     };
+    std::array<std::optional<Voie>, 2> voies; // in drawing order
     if (e.ChoixCanal == CanalYA || e.ChoixCanal == CanalDual)
-        trace(couleurA, e.DecalAPC, Hauteur{e, true, false});
+        voies[0].emplace(Voie{couleurA, LigneZero(e.DemiH, e.DecalAPC), Hauteur{e, true, false}});
     if (e.ChoixCanal == CanalYB || e.ChoixCanal == CanalDual)
-        trace(couleurB, e.DecalBPC, Hauteur{e, false, false});
-    if (e.ChoixCanal == CanalAdd) trace(couleurA, e.DecalAPC + e.DecalBPC, Hauteur{e, true, true});
+        voies[1].emplace(Voie{couleurB, LigneZero(e.DemiH, e.DecalBPC), Hauteur{e, false, false}});
+    if (e.ChoixCanal == CanalAdd)
+        voies[0].emplace(Voie{couleurA, LigneZero(e.DemiH, e.DecalAPC + e.DecalBPC), Hauteur{e, true, true}});
+
+    std::array<PlanBandes, 2> plans{}; // of the voies drawn as bands, in the same order
+    std::array<bool, 2> bande{};
+    int nbBandes = 0;
+    for (std::size_t v = 0; v < voies.size(); ++v) {
+        if (!voies[v] || !voies[v]->hauteur.Bande()) continue;
+        bande[v] = true;
+        plans[Indice(nbBandes++)] = PreparerBandesTrace(
+            static_cast<int>(v), voies[v]->couleur, e.EpaisseurTrait, x, voies[v]->zero, voies[v]->hauteur);
+    }
+    CopierGraticule(plans.data(), nbBandes);
+
+    int plan = 0;
+    for (std::size_t v = 0; v < voies.size(); ++v) {
+        if (!voies[v]) continue;
+        if (bande[v]) {
+            // Only a band drawn right after this one hides part of it.
+            const bool dessus = v + 1 < voies.size() && bande[v + 1];
+            PeindreBandes(ecran_, plans[Indice(plan)], dessus ? &plans[Indice(plan + 1)] : nullptr);
+            ++plan;
+            continue;
+        }
+        const Voie& voie = *voies[v];
+        for (int i = 0; i < x.nb; ++i)
+            points_[Indice(i)] = QPoint(x(i), voie.zero - voie.hauteur(i));
+        if (lent) points_[0].rx() -= 1;
+        Tracer(voie.couleur, e.EpaisseurTrait, x.nb);
+    }
 }
 
 void EcranOscillo::DessinerTraces(const EtatBanc& e) {
@@ -194,7 +255,7 @@ void EcranOscillo::DessinerTracesLentes(const EtatBanc& e) {
 }
 
 void EcranOscillo::DessinerXY(const EtatBanc& e) {
-    CopierGraticule();
+    CopierGraticule(nullptr, 0);
     if (ecran_.isNull()) return;
     const int intensite = std::clamp(e.IndexIntensity, 1, NbIntensites) - 1;
     const int x0 = static_cast<int>(std::int64_t{e.DemiH} * e.DecalAPC / 1000) + e.DemiW;

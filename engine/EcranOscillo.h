@@ -4,10 +4,12 @@
 // copy of the empty screen and receives the traces. No widget here: the window copies the picture.
 
 #include "EtatBanc.h"
+#include "Trait.h"
 
 #include <QImage>
 #include <QPoint>
 
+#include <array>
 #include <vector>
 
 namespace ulka {
@@ -34,16 +36,20 @@ class EcranOscillo {
 
   private:
     struct Abscisses;
-    void CopierGraticule();
+    // Copies the empty screen into the picture, but for the cores of the given bands.
+    void CopierGraticule(const PlanBandes* bandes, int nbBandes);
     void Tracer(Couleur c, int largeur, int nbPoints);
+    // Plans the bands of one trace in the runs `runs` (0 or 1).
     template <typename H>
-    void TracerBandes(Couleur c, int largeur, const Abscisses& x, int zero, const H& hauteur);
+    PlanBandes PreparerBandesTrace(int runs, Couleur c, int largeur, const Abscisses& x, int zero,
+                                   const H& hauteur);
     void TracerVoies(const EtatBanc& e, bool lent);
 
     QImage graticule_, ecran_;
-    // Sized with the screen, so the refresh allocates nothing: polyline points, band runs per column.
+    // Sized with the screen, so the refresh allocates nothing: polyline points, band runs per column
+    // for the two traces.
     std::vector<QPoint> points_;
-    std::vector<int> hauts_, bas_;
+    std::array<std::vector<int>, 2> hauts_, bas_;
 };
 
 } // namespace ulka

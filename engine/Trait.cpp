@@ -105,8 +105,10 @@ void Polyligne(QImage& image, const QPoint* points, int nb, QRgb couleur, int la
     tamponner(points[nb - 1].x(), points[nb - 1].y()); // round end cap
 }
 
-void Bandes(QImage& image, int xDebut, int* haut, int* bas, int nb, QRgb couleur, int largeur) {
-    if (image.isNull() || image.depth() != 32 || nb <= 0) return;
+PlanBandes PreparerBandes(const QImage& image, int xDebut, int* haut, int* bas, int nb, QRgb couleur,
+                          int largeur) {
+    PlanBandes plan;
+    if (image.isNull() || image.depth() != 32 || nb <= 0) return plan;
     largeur = std::clamp(largeur, 1, LargeurMax);
     const int w = image.width(), h = image.height();
     if (largeur > 1) {
@@ -143,7 +145,7 @@ void Bandes(QImage& image, int xDebut, int* haut, int* bas, int nb, QRgb couleur
             bas[k] = nbas;
         }
     }
-    // Clip to the picture; find the rows every column covers (filled as whole lines).
+    // Clip to the picture; find the rows every column covers.
     const int k1 = std::max(0, -xDebut), k2 = std::min(nb, w - xDebut); // columns [k1, k2)
     int premier = -1, dernier = -1, yMin = h, yMax = -1, coeurHaut = 0, coeurBas = h - 1;
     bool trou = false;
@@ -159,22 +161,46 @@ void Bandes(QImage& image, int xDebut, int* haut, int* bas, int nb, QRgb couleur
         coeurHaut = std::max(coeurHaut, haut[k]);
         coeurBas = std::min(coeurBas, bas[k]);
     }
-    if (premier < 0) return;
+    if (premier < 0) return plan;
     if (trou) coeurHaut = h, coeurBas = -1;
-    const std::size_t octetsCoeur = sizeof(QRgb) * static_cast<std::size_t>(dernier - premier + 1);
-    const QRgb* modele = nullptr; // the first full row, copied into the next ones (faster than filling)
-    for (int y = yMin; y <= yMax; ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        if (y >= coeurHaut && y <= coeurBas) {
-            QRgb* debut = ligne + xDebut + premier;
-            if (modele)
-                std::memcpy(debut, modele, octetsCoeur);
-            else
-                std::fill(debut, ligne + xDebut + dernier + 1, couleur), modele = debut;
+    plan.haut = haut, plan.bas = bas, plan.xDebut = xDebut, plan.premier = premier, plan.dernier = dernier;
+    plan.yMin = yMin, plan.yMax = yMax, plan.coeurHaut = coeurHaut, plan.coeurBas = coeurBas;
+    plan.couleur = couleur;
+    return plan;
+}
+
+void PeindreBandes(QImage& image, const PlanBandes& plan, const PlanBandes* dessus) {
+    if (plan.Vide() || image.isNull() || image.depth() != 32) return;
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const std::int64_t parLigne = image.bytesPerLine() / 4;
+    // The first core row is filled whole; the next ones copy it, which is faster than filling.
+    const QRgb* modele = nullptr;
+    for (int y = plan.yMin; y <= plan.yMax; ++y) {
+        QRgb* ligne = bits + y * parLigne;
+        const bool coeur = plan.DansCoeur(y);
+        if (coeur && !modele) {
+            std::fill(ligne + plan.Gauche(), ligne + plan.Droite() + 1, plan.couleur);
+            modele = ligne + plan.Gauche();
             continue;
         }
-        for (int k = premier; k <= dernier; ++k)
-            if (haut[k] <= y && y <= bas[k]) ligne[xDebut + k] = couleur;
+        // At most two spans: what the band above leaves of [Gauche, Droite].
+        int debuts[2] = {plan.Gauche(), 0}, fins[2] = {plan.Droite(), -1};
+        if (dessus && dessus->DansCoeur(y)) {
+            fins[0] = std::min(plan.Droite(), dessus->Gauche() - 1);
+            debuts[1] = std::max(plan.Gauche(), dessus->Droite() + 1), fins[1] = plan.Droite();
+        }
+        for (int s = 0; s < 2; ++s) {
+            if (debuts[s] > fins[s]) continue;
+            if (coeur) {
+                std::memcpy(ligne + debuts[s], modele + (debuts[s] - plan.Gauche()),
+                            sizeof(QRgb) * static_cast<std::size_t>(fins[s] - debuts[s] + 1));
+                continue;
+            }
+            for (int x = debuts[s]; x <= fins[s]; ++x) {
+                const int k = x - plan.xDebut;
+                if (plan.haut[k] <= y && y <= plan.bas[k]) ligne[x] = plan.couleur;
+            }
+        }
     }
 }
 

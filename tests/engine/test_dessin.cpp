@@ -458,6 +458,41 @@ TEST(Bandes, TakeTheTraceColourIntensityFocusAndPositions) {
         ASSERT_TRUE(Rangees(im, x, rougeFaible).empty() && Rangees(im, x, vertFaible).empty()) << x;
 }
 
+TEST(Bandes, EachRefreshRepaintsAllThatTheLastOneLeft) {
+    // Bands and traces that move, shrink and change mode from one refresh to the next: every picture must
+    // be the one a fresh screen draws in that state, whatever the previous one held.
+    struct Reglage {
+        int decalH, decalA, decalB, focus, canal;
+        double freqB;
+    };
+    const Reglage suite[] = {{0, 0, 0, 0, CanalDual, 50000},         {-300, 250, -400, 0, CanalDual, 45000},
+                             {350, -500, 200, -3, CanalDual, 60000}, {-150, 600, -700, 2, CanalDual, 700},
+                             {0, 100, -100, 0, CanalAdd, 50000},     {-600, -200, 300, 4, CanalYB, 30000},
+                             {200, -900, 900, -1, CanalDual, 55000}};
+    Scene s;
+    s.e = BancPret(6, 4); // 5 ms/div
+    s.ecran.DessinerGraticule(s.e);
+    SinusA(s.e, 3000000, 50000);
+    s.e.OnFlag = true;
+    double t = 36000.0;
+    for (const Reglage& r : suite) {
+        SinusB(s.e, 2000000, r.freqB);
+        s.e.TypeWaveB = WaveTriangle;
+        s.e.DecalBDTPC = r.decalH, s.e.DecalAPC = r.decalA, s.e.DecalBPC = r.decalB;
+        s.e.IndexFocus = r.focus;
+        CalculerSpot(s.e);
+        s.e.ChoixCanal = r.canal;
+        t += 0.041;
+        Scene neuve;
+        neuve.e = s.e;
+        neuve.ecran.DessinerGraticule(neuve.e);
+        s.Rafraichir(t);
+        neuve.Rafraichir(t);
+        EXPECT_TRUE(s.e.BandeA || s.e.BandeB) << r.decalH;
+        ASSERT_EQ(s.ecran.BitmapEcran(), neuve.ecran.BitmapEcran()) << r.decalH;
+    }
+}
+
 TEST(Bandes, AddShowsTheSumsBandAndXyKeepsItsFigure) {
     Scene s;
     s.e = BancPret(6, 4);
@@ -626,6 +661,61 @@ TEST(Trait, WidePensStampARoundSpotAndClip) {
     Polyligne(im, loin, 3, Blanc, 5);
     for (const QPoint& q : Peints(im))
         EXPECT_TRUE(im.rect().contains(q));
+}
+
+} // namespace
+
+namespace {
+
+// Band runs of a 40-column picture, with the empty margin columns the pen needs at both ends.
+struct Runs {
+    static constexpr int Marge = LargeurMaxTrait, Nb = 40 + 2 * Marge;
+    std::vector<int> haut = std::vector<int>(Nb, 1), bas = std::vector<int>(Nb, 0);
+    void Colonne(int x, int h, int b) {
+        haut[static_cast<std::size_t>(x + Marge)] = h, bas[static_cast<std::size_t>(x + Marge)] = b;
+    }
+    PlanBandes Plan(const QImage& im, QRgb c, int largeur) {
+        return PreparerBandes(im, -Marge, haut.data(), bas.data(), Nb, c, largeur);
+    }
+};
+
+TEST(Trait, ABandUnderTheNextOneIsLeftOutOnlyWhereThatOneCovers) {
+    QImage motif(40, 30, QImage::Format_RGB32); // every pixel distinct, so a missed or extra one shows
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            motif.setPixel(x, y, 0xFF000000u | static_cast<QRgb>(y * 40 + x));
+    constexpr QRgb CouleurA = 0xFF00FF11, CouleurB = 0xFF2233FF;
+    for (const bool trouDansA : {false, true}) {
+        Runs a, b;
+        for (int x = 0; x < 40; ++x)
+            if (!(trouDansA && x == 17)) a.Colonne(x, 5 + x % 3, 20 + x % 4);
+        for (int x = 12; x < 37; ++x) // partly off the top of the picture
+            b.Colonne(x, x < 30 ? 9 + x % 2 : -4, 25 - x % 5);
+        for (const int largeur : {1, 2, 5, 9}) {
+            QImage seul = motif, sous = motif;
+            Runs a1 = a, b1 = b, a2 = a, b2 = b;
+            const PlanBandes pa1 = a1.Plan(seul, CouleurA, largeur), pb1 = b1.Plan(seul, CouleurB, largeur);
+            const PlanBandes pa2 = a2.Plan(sous, CouleurA, largeur), pb2 = b2.Plan(sous, CouleurB, largeur);
+            if (largeur == 1) { // wider pens close the hole
+                ASSERT_EQ(trouDansA, pa1.coeurHaut > pa1.coeurBas);
+            }
+            ASSERT_TRUE(pb1.DansCoeur(15));
+            PeindreBandes(seul, pa1, nullptr);
+            PeindreBandes(seul, pb1, nullptr);
+            PeindreBandes(sous, pa2, &pb2);
+            PeindreBandes(sous, pb2, nullptr);
+            EXPECT_EQ(seul, sous) << trouDansA << " " << largeur;
+            if (largeur > 1) continue;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x) {
+                    const auto k = static_cast<std::size_t>(x + Runs::Marge);
+                    const bool dansB = b.haut[k] <= y && y <= b.bas[k],
+                               dansA = a.haut[k] <= y && y <= a.bas[k];
+                    const QRgb attendu = dansB ? CouleurB : dansA ? CouleurA : motif.pixel(x, y);
+                    ASSERT_EQ(sous.pixel(x, y), attendu) << x << "," << y << " " << trouDansA;
+                }
+        }
+    }
 }
 
 } // namespace
