@@ -65,12 +65,12 @@ void TCompactF::Avertir(const QString& texte) {
         services_.messages->Afficher(GenreMessage::Avertissement, texte, ChoixBoutons::OK);
 }
 
-void TCompactF::CompacterSeances() {
+SuiviCompactage TCompactF::Suivi(const QString& titre, const QString& seances, const QString& exercices,
+                                 bool barreJamaisVide) {
     SuiviCompactage suivi;
-    suivi.debut = [this](int n) {
-        Montrer(QStringLiteral(" Compactage des séances"), QStringLiteral("Séances compactées"),
-                QStringLiteral("Exercices compactés"));
-        SeancesBarre->setRange(0, std::max(n, 1));
+    suivi.debut = [=, this](int n) {
+        Montrer(titre, seances, exercices);
+        SeancesBarre->setRange(0, barreJamaisVide ? std::max(n, 1) : n);
     };
     suivi.exercicesDebut = [this](int max) {
         ExercicesBarre->setRange(0, max);
@@ -85,7 +85,13 @@ void TCompactF::CompacterSeances() {
         Repeindre(SeancesBarre);
     };
     suivi.avertir = [this](const QString& t) { Avertir(t); };
-    const BilanCompactage bilan = ulka::CompacterSeances(rep_, suivi);
+    return suivi;
+}
+
+void TCompactF::CompacterSeances() {
+    const BilanCompactage bilan = ulka::CompacterSeances(
+        rep_, Suivi(QStringLiteral(" Compactage des séances"), QStringLiteral("Séances compactées"),
+                    QStringLiteral("Exercices compactés"), true));
     if (services_.sonQuestion) services_.sonQuestion();
     const int n = bilan.faites;
     if (services_.messages)
@@ -100,26 +106,9 @@ void TCompactF::CompacterSeances() {
 }
 
 void TCompactF::DecompacterSeances() {
-    SuiviCompactage suivi;
-    suivi.debut = [this](int n) {
-        Montrer(QStringLiteral(" Décompactage des séances"), QStringLiteral("Séances décompactées"),
-                QStringLiteral("Exercices décompactés"));
-        SeancesBarre->setRange(0, n);
-    };
-    suivi.exercicesDebut = [this](int max) {
-        ExercicesBarre->setRange(0, max);
-        ExercicesBarre->setValue(0);
-    };
-    suivi.exercicesPas = [this](int v) {
-        ExercicesBarre->setValue(v);
-        Repeindre(ExercicesBarre);
-    };
-    suivi.seanceFaite = [this](int n) {
-        SeancesBarre->setValue(n);
-        Repeindre(SeancesBarre);
-    };
-    suivi.avertir = [this](const QString& t) { Avertir(t); };
-    ulka::DecompacterSeances(rep_, suivi);
+    ulka::DecompacterSeances(rep_, Suivi(QStringLiteral(" Décompactage des séances"),
+                                         QStringLiteral("Séances décompactées"),
+                                         QStringLiteral("Exercices décompactés"), false));
     close();
 }
 

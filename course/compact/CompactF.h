@@ -3,6 +3,8 @@
 // while every session is packed into "Compact", or while the compacted sessions found at start-up are
 // unpacked. It runs the operations and shows their warnings and report.
 
+#include "course/files/Compactage.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -34,6 +36,9 @@ class TCompactF : public QDialog {
     QProgressBar *SeancesBarre, *ExercicesBarre;
 
   private:
+    // The progress bars and warnings of one run; an empty run of compaction still shows a bar.
+    SuiviCompactage Suivi(const QString& titre, const QString& seances, const QString& exercices,
+                          bool barreJamaisVide);
     void Montrer(const QString& titre, const QString& seances, const QString& exercices);
     void Avertir(const QString& texte);
     static void Repeindre(QWidget* w);

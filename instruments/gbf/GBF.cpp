@@ -4,6 +4,7 @@
 #include "instruments/phase/PhaseF.h"
 
 #include "controls/BarF.h"
+#include "controls/BoiteImage.h"
 #include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
@@ -20,20 +21,6 @@
 #include <algorithm>
 
 namespace ulka {
-
-// The readout's paint box: copies the composed picture.
-class TGBF::Afficheur : public QWidget {
-  public:
-    Afficheur(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
-
-  private:
-    const QImage& image_;
-};
 
 namespace {
 
@@ -93,7 +80,7 @@ TGBF::TGBF(ModeleGBF& modele, EtatBanc& banc, const Restrictions& droits, bool v
 }
 
 void TGBF::CreerComposants() {
-    LCD = new Afficheur(lcd_, this);
+    LCD = new BoiteImage(lcd_, this);
     LCD->setGeometry(4, 3, 137, 54);
 
     const QString bulleGamme = QStringLiteral(" Choisir une gamme de fréquence");

@@ -17,6 +17,7 @@ class QToolButton;
 
 namespace ulka {
 
+class BoiteImage;
 class SpinFleches;
 class TBarF;
 class TPhaseF;
@@ -38,8 +39,7 @@ class TGBF : public QWidget {
     bool VoieA() const { return voieA_; }
     const QImage& Lecture() const { return lcd_; }
 
-    class Afficheur;
-    Afficheur* LCD;
+    BoiteImage* LCD;
     QToolButton *Gamme100000, *gamme10000, *Gamme1000, *Gamme100, *Gamme10, *Gamme1;
     TPotar *FreqCom, *AmpliCom, *ContinuCom;
     SpinFleches *FreqSpin, *AmpliSpin, *ContinuSpin;

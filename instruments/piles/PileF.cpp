@@ -3,6 +3,7 @@
 #include "ImagePiles.h"
 #include "instruments/Composants.h"
 
+#include "controls/BoiteImage.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
 #include "controls/SpinFleches.h"
@@ -15,18 +16,6 @@
 
 namespace ulka {
 
-// The paint box: copies the composed picture.
-class TPileF::Boite : public QWidget {
-  public:
-    Boite(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
-
-  private:
-    const QImage& image_;
-};
-
 TPileF::TPileF(ModelePiles& modele, EtatBanc& banc, const Connexions& connexions, const Restrictions& droits,
                ServicesInstrument services, QWidget* parent)
     : QWidget(parent, DrapeauxInstrument()), m_(modele), e_(banc), cx_(connexions), droits_(droits),
@@ -38,7 +27,7 @@ TPileF::TPileF(ModelePiles& modele, EtatBanc& banc, const Connexions& connexions
 }
 
 void TPileF::CreerComposants() {
-    PilesDisplay = new Boite(affichage_, this);
+    PilesDisplay = new BoiteImage(affichage_, this);
     PilesDisplay->setGeometry(4, 4, LargeurBoitePiles, HauteurBoitePiles);
 
     PilesSpin = new SpinFleches(this);

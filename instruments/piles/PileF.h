@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace ulka {
 
+class BoiteImage;
 class SpinFleches;
 
 class TPileF : public QWidget {
@@ -32,8 +33,7 @@ class TPileF : public QWidget {
     // What the box shows now.
     const QImage& Affichage() const { return affichage_; }
 
-    class Boite;
-    Boite* PilesDisplay;
+    BoiteImage* PilesDisplay;
     SpinFleches* PilesSpin;
     QLabel *PileLab1, *PileLab2;
     QComboBox* EtatCombo;

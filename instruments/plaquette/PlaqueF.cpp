@@ -2,6 +2,7 @@
 
 #include "instruments/Composants.h"
 
+#include "controls/BoiteImage.h"
 #include "controls/Polices.h"
 #include "controls/SpinFleches.h"
 #include "engine/Couleurs.h"
@@ -16,20 +17,6 @@
 #include <QToolButton>
 
 namespace ulka {
-
-// The paint box: copies the finished drawing.
-class TPlaqueF::Affichage : public QWidget {
-  public:
-    Affichage(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
-
-  private:
-    const QImage& image_;
-};
 
 namespace {
 
@@ -62,7 +49,7 @@ TPlaqueF::TPlaqueF(ModelePlaquette& modele, EtatBanc& banc, const Connexions& co
 }
 
 void TPlaqueF::CreerComposants() {
-    Display = new Affichage(dessin_, this);
+    Display = new BoiteImage(dessin_, this);
     Display->setGeometry(4, 2, LargeurDessinPlaquette, HauteurDessinPlaquette);
     Bevel1 = Trait(this, 32);
     Bevel2 = Trait(this, 88);

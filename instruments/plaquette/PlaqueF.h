@@ -21,6 +21,7 @@ class QToolButton;
 
 namespace ulka {
 
+class BoiteImage;
 class SpinFleches;
 
 class TPlaqueF : public QWidget {
@@ -41,8 +42,7 @@ class TPlaqueF : public QWidget {
 
     const QImage& Dessin() const { return dessin_; }
 
-    class Affichage;
-    Affichage* Display;
+    BoiteImage* Display;
     QFrame *Bevel1, *Bevel2;
     QCheckBox *SymboleDiodeCheck, *DiodeIdealeCheck, *CondoCheck, *VoieACheck, *VoieBCheck;
     SpinFleches* TensionSpin;
