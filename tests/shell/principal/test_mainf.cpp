@@ -7,16 +7,19 @@
 #include "instruments/phase/PhaseF.h"
 #include "scope/EcranScope.h"
 #include "scope/ScopeF.h"
+#include "shell/aide/TAideF.h"
 #include "shell/principal/MainF.h"
 #include "shell/utilitaires/Constantes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -265,13 +268,25 @@ class TestMainF : public QObject {
         intact();
     }
 
-    // Hints show over every bench window, whichever is active.
-    void EveryBenchWindowShowsHintsWhenInactive() {
+    // Hints show over every window of the program, whichever is active: each window the start-up
+    // created is found among the top-level windows, and the help window too.
+    void EveryWindowShowsHintsWhenInactive() {
         BancPrincipal b;
-        Application& a = *b.p.app;
-        const QList<QWidget*> fenetres{a.MainF(), a.ScopeF(), a.GbfA(), a.GbfB(), a.PhaseF(), a.BarF()};
-        for (QWidget* f : fenetres)
-            QVERIFY2(f->testAttribute(Qt::WA_AlwaysShowToolTips), f->metaObject()->className());
+        QSet<QString> attendues;
+        for (const QString& nom : b.p.app->OrdreCreation())
+            attendues << nom.section(QLatin1Char(' '), 0, 0);
+        QVERIFY(attendues.size() >= 24);
+        QSet<QString> vues;
+        for (const QWidget* f : QApplication::topLevelWidgets()) {
+            const QString nom =
+                QString::fromLatin1(f->metaObject()->className()).remove(QStringLiteral("ulka::"));
+            if (!attendues.contains(nom)) continue;
+            vues << nom;
+            QVERIFY2(f->testAttribute(Qt::WA_AlwaysShowToolTips), qPrintable(nom));
+        }
+        QCOMPARE(vues, attendues);
+        const TAideF aide;
+        QVERIFY(aide.testAttribute(Qt::WA_AlwaysShowToolTips));
     }
 
     // With no window manager frames the windows stand exactly where they are moved; a window manager
