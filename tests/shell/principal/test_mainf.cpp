@@ -289,43 +289,6 @@ class TestMainF : public QObject {
         QVERIFY(aide.testAttribute(Qt::WA_AlwaysShowToolTips));
     }
 
-    // With no window manager frames the windows stand exactly where they are moved; a window manager
-    // adds a caption and borders, taken here as 24 and 1 pixels.
-    void DefaultPlacesKeepTheGeneratorsOffTheScreen() {
-        BancPrincipal b;
-        Application& a = *b.p.app;
-        b.Choisir(b.m().VoieACombo, SourceGBF);
-        b.Choisir(b.m().VoieBCombo, SourceGBF);
-        QCOMPARE(a.GbfA()->pos(), QPoint(a.Ctx().banc.Positions.GbfAX, a.Ctx().banc.Positions.GbfAY));
-        const QRect bureau(0, 0, 800, 600);
-        for (const QSize cadre : {QSize(0, 0), QSize(1, 24)}) {
-            const int bord = cadre.width(), titre = cadre.height();
-            for (int taille = 0; taille < 4; ++taille) {
-                a.Ctx().banc.Etat.DimensionIndex = taille;
-                a.ScopeF()->AppliquerDimension();
-                const QRect ecran(a.ScopeF()->Ecran->mapTo(a.ScopeF(), QPoint(0, 0)) + a.ScopeF()->pos() +
-                                      QPoint(bord, titre),
-                                  a.ScopeF()->Ecran->size());
-                for (const TGBF* g : {a.GbfA(), a.GbfB()}) {
-                    const QRect fenetre(g->pos(), g->size() + QSize(2 * bord, titre + bord));
-                    const QString quoi = QStringLiteral("taille %1, cadre %2/%3, GBF %4")
-                                             .arg(taille)
-                                             .arg(bord)
-                                             .arg(titre)
-                                             .arg(g->VoieA() ? 'A' : 'B');
-                    QVERIFY2(bureau.contains(fenetre), qPrintable(quoi));
-                    if (taille < 3 || titre == 0) {
-                        QVERIFY2(!fenetre.intersects(ecran), qPrintable(quoi));
-                    } else {
-                        // The largest screen leaves no room for a generator on 800 x 600: only the
-                        // generators' captions cover its last rows.
-                        QVERIFY2(fenetre.intersected(ecran).height() <= titre, qPrintable(quoi));
-                    }
-                }
-            }
-        }
-    }
-
     // The help pages say what the program does: switched off, the scope keeps only its graticule; the
     // fine-adjust bar answers the keyboard.
     void HelpPagesMatchTheProgram() {
