@@ -11,6 +11,7 @@
 #include "shell/principal/MainF.h"
 #include "shell/utilitaires/Constantes.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 
@@ -266,6 +269,37 @@ class TestMainF : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&b.m()));
         QTest::qWait(20);
         intact();
+    }
+
+    // The drop-down lists show their items whole (the text margins included) in a style that opens
+    // them at the closed list's width as in one that widens them, while the closed lists keep their
+    // width on the tool bar.
+    void DropDownListsShowTheirItemsWhole() {
+        const QString ancien = QApplication::style()->name();
+        for (const char* style : {"Windows", "Fusion"}) {
+            QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(style)));
+            BancPrincipal b;
+            for (QComboBox* liste : {b.m().VoieACombo, b.m().VoieBCombo, b.m().PlaqueCombo}) {
+                const int fermee = liste->width();
+                int texte = 0;
+                for (int i = 0; i < liste->count(); ++i)
+                    texte =
+                        std::max(texte, liste->view()->fontMetrics().horizontalAdvance(liste->itemText(i)));
+                const int marges = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+                liste->showPopup();
+                QVERIFY(liste->view()->isVisible());
+                const QString quoi = QStringLiteral("%1, %2 : %3 pour %4")
+                                         .arg(QLatin1String(style))
+                                         .arg(liste->itemText(liste->count() - 1))
+                                         .arg(liste->view()->viewport()->width())
+                                         .arg(texte + marges);
+                QVERIFY2(liste->view()->window()->width() >= texte, qPrintable(quoi));
+                QVERIFY2(liste->view()->viewport()->width() >= texte + marges, qPrintable(quoi));
+                liste->hidePopup();
+                QCOMPARE(liste->width(), fermee);
+            }
+        }
+        QApplication::setStyle(QStyleFactory::create(ancien));
     }
 
     // Hints show over every window of the program, whichever is active: each window the start-up
