@@ -106,7 +106,7 @@ void TBarF::Preparer(QWidget* control, int x, int y) {
             break;
         }
     }
-    move(x, y);
+    PlacerSurEcran(*this, QPoint(x, y));
     if (const DefCible* c = TrouverCible(barCible_); c && LiaisonCourante()) {
         bar_->setMinimum(c->min);
         bar_->setMaximum(c->max);

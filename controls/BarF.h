@@ -25,8 +25,8 @@ class TBarF : public QDialog {
     void Lier(int code, QWidget* potar, std::int32_t* champ, std::function<void()> appliquer);
     std::function<void(const QString&)> OuvrirAide; // help by topic name
 
-    // Sets the bar up for `control` with the window's top-left corner at (x, y), then shows it modally;
-    // returns when it is closed.
+    // Sets the bar up for `control` with the window's top-left corner at (x, y), or as near as keeps it on
+    // the screen, then shows it modally; returns when it is closed.
     void OuvrirReglage(QWidget* control, int x, int y);
     // The set-up alone (no change is applied while it runs).
     void Preparer(QWidget* control, int x, int y);

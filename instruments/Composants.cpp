@@ -1,5 +1,6 @@
 #include "Composants.h"
 
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 
 #include <QCloseEvent>
@@ -15,7 +16,7 @@ Qt::WindowFlags DrapeauxInstrument() {
 void PreparerFenetreInstrument(QWidget* fenetre, const QString& legende, QSize client) {
     fenetre->setWindowTitle(legende);
     fenetre->setFixedSize(client);
-    fenetre->setAttribute(Qt::WA_AlwaysShowToolTips);
+    PreparerFenetreBanc(*fenetre);
 }
 
 QToolButton* BoutonGlyphe(QWidget* parent, QRect r, const char* image, const QString& bulle) {

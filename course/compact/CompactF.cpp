@@ -5,6 +5,7 @@
 #include "shell/utilitaires/Chaines.h"
 
 #include "controls/CouleursPanneau.h"
+#include "controls/FenetreBanc.h"
 #include "controls/Polices.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ TCompactF::TCompactF(const QString& repLogiciel, ServicesCompact services, QWidg
       rep_(repLogiciel), services_(std::move(services)) {
     setFont(PolicePanneau(11));
     setFixedSize(330, 112);
+    PreparerFenetreBanc(*this);
     setPalette(PaletteGrisLisible(palette()));
     SeancesLab = new QLabel(this);
     SeancesLab->setGeometry(10, 8, 310, 16);

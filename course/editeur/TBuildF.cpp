@@ -1,5 +1,6 @@
 #include "TBuildF.h"
 
+#include "controls/FenetreBanc.h"
 #include "controls/Polices.h"
 #include "course/files/Chemins.h"
 #include "course/files/EcritureFichier.h"
@@ -38,7 +39,7 @@ TBuildF::TBuildF(Pilotage& pilotage, DialoguesFichier dialogues, QWidget* parent
       p_(pilotage), dialogues_(std::move(dialogues)) {
     setFixedSize(488, 268);
     setFont(PolicePanneau(11)); // the three columns of boxes fit the fixed size at the panels' size
-    setAttribute(Qt::WA_AlwaysShowToolTips);
+    PreparerFenetreBanc(*this);
     if (!dialogues_.ouvrir || !dialogues_.enregistrer) dialogues_ = DialoguesBureau(this);
     CreerComposants();
     Connecter();

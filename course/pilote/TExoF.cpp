@@ -3,6 +3,8 @@
 #include "FondListe.h"
 #include "ReglesMode.h"
 
+#include "controls/FenetreBanc.h"
+
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,7 +14,7 @@ namespace ulka {
 TExoF::TExoF(const std::uint8_t& modeCourant, Couleur fondListe, QWidget* parent)
     : QWidget(parent, Qt::Tool), mode_(modeCourant) {
     setWindowTitle(QStringLiteral(" Enoncé d'un exercice"));
-    setAttribute(Qt::WA_AlwaysShowToolTips);
+    PreparerFenetreBanc(*this);
     // An exercise may store any width: a window too narrow to read keeps a usable one.
     setMinimumSize(LargeurMin, HauteurMin);
     Memo = new QPlainTextEdit(this);

@@ -4,6 +4,7 @@
 #include "Pilotage.h"
 #include "TExoF.h"
 
+#include "controls/FenetreBanc.h"
 #include "shell/aide/ServiceAide.h"
 
 #include <QCloseEvent>
@@ -42,6 +43,7 @@ QLabel* Titre(QWidget* parent, const QPoint& ou, const QString& texte) {
 TPiloteF::TPiloteF(Pilotage& pilotage, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), p_(pilotage) {
     setWindowTitle(QStringLiteral(" Choix du mode d'utilisation d'Ulka"));
+    PreparerFenetreBanc(*this);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(500, 300);
 

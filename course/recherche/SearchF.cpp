@@ -11,6 +11,7 @@
 #include "shell/utilitaires/Chaines.h"
 
 #include "controls/CouleursPanneau.h"
+#include "controls/FenetreBanc.h"
 #include "controls/Polices.h"
 
 #include <QCheckBox>
@@ -40,6 +41,7 @@ TSearchF::TSearchF(const QString& repLogiciel, std::uint8_t& modeCourant, Servic
                           Qt::WindowCloseButtonHint),
       rep_(repLogiciel), mode_(modeCourant), services_(std::move(services)) {
     setWindowTitle(Titre);
+    PreparerFenetreBanc(*this);
     setModal(true);
     setFont(PolicePanneau(11));
     setFixedSize(482, 341);

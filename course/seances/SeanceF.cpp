@@ -9,6 +9,7 @@
 #include "shell/messages/ServiceMessages.h"
 
 #include "controls/CouleursPanneau.h"
+#include "controls/FenetreBanc.h"
 #include "controls/Polices.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@ TSeanceF::TSeanceF(Seance& seance, const QString& repLogiciel, std::uint8_t& mod
       veriFile_(veriFileFlag), services_(std::move(services)) {
     if (!services_.dialogues.choisirExercices) services_.dialogues = DialoguesFichiers(this);
     setWindowTitle(QStringLiteral(" Séance d'exercices"));
+    PreparerFenetreBanc(*this);
     setFont(PolicePanneau(11));
     setFixedSize(566, 292);
     setPalette(PaletteGrisLisible(palette()));

@@ -1,5 +1,6 @@
 #include "TUniformeF.h"
 
+#include "controls/FenetreBanc.h"
 #include "course/pilote/FondListe.h"
 #include "course/pilote/Pilotage.h"
 #include "shell/aide/ServiceAide.h"
@@ -18,6 +19,7 @@ namespace ulka {
 TUniformeF::TUniformeF(Pilotage& pilotage, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), p_(pilotage) {
     setWindowTitle(QStringLiteral(" Uniformiser les fenêtres d'énoncé"));
+    PreparerFenetreBanc(*this);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(420, 262);
     TexteMemo = new QPlainTextEdit(this);

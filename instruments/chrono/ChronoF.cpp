@@ -3,6 +3,7 @@
 #include "AfficheurChrono.h"
 #include "instruments/voltmetre/EcranLCD.h"
 
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
 #include "controls/SpinFleches.h"
@@ -32,7 +33,7 @@ TChronoF::TChronoF(bool& chronoFlag, const Restrictions& droits, ServicesInstrum
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       chronoFlag_(chronoFlag), droits_(droits), services_(std::move(services)), chrono_(std::move(chrono)) {
     setWindowTitle(QStringLiteral(" Chronomètre"));
-    setAttribute(Qt::WA_AlwaysShowToolTips);
+    PreparerFenetreBanc(*this);
     setAutoFillBackground(true);
     fondNormal_ = palette().color(QPalette::Window);
     setFont(PolicePanneau(11));

@@ -1,5 +1,7 @@
 #include "LectureGBF.h"
 
+#include "instruments/models/LectureVoltmetre.h"
+
 namespace ulka {
 
 LectureGBF LireFrequence(double freq, int gamme) {
@@ -9,13 +11,8 @@ LectureGBF LireFrequence(double freq, int gamme) {
     const int decimales = rang >= 100 ? 1 : rang >= 10 ? 2 : 3;
     l.point = 4 - decimales;
     l.unite = kilo ? QStringLiteral("kHz") : QStringLiteral("Hz");
-    const double valeur = kilo ? freq * 0.001 : freq;
-    QString texte = QString::number(valeur, 'f', decimales).rightJustified(5, QLatin1Char(' '));
-    texte.remove(QLatin1Char(' ')).remove(QLatin1Char('.')).remove(QLatin1Char('-'));
-    while (texte.size() < 4)
-        texte.prepend(QLatin1Char('0'));
-    for (int i = 0; i < 4; ++i)
-        l.chiffres[static_cast<std::size_t>(i)] = texte.at(i).digitValue();
+    // The same four-digit split as the voltmeter's display.
+    l.chiffres = QuatreChiffres(kilo ? freq * 0.001 : freq, decimales);
     return l;
 }
 

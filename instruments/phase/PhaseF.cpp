@@ -106,7 +106,7 @@ void TPhaseF::ChangerDegres(int degres) {
 }
 
 void TPhaseF::Preparer(int x, int y) {
-    move(x, y);
+    PlacerSurEcran(*this, QPoint(x, y));
     (e_.Synchrone ? SynchroRadio : NoSynchroRadio)->setChecked(true);
     DephaseDeg = DegresAffiches(e_.DephaseB);
     Afficher();

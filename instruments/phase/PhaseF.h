@@ -30,7 +30,8 @@ class TPhaseF : public QDialog {
             QWidget* parent = nullptr);
     void LierGBFB(TGBF* gbfB) { fenetreB_ = gbfB; }
 
-    // Places the panel at (x, y), reads the bench, then shows it modally.
+    // Places the panel at (x, y), or as near as keeps it on the screen, reads the bench, then shows it
+    // modally.
     void Ouvre(int x, int y);
     // The same without showing (tests, and Ouvre itself).
     void Preparer(int x, int y);

@@ -3,6 +3,7 @@
 #include "AfficheurVoltmetre.h"
 #include "EcranLCD.h"
 
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
 #include "instruments/models/LectureVoltmetre.h"
@@ -34,7 +35,7 @@ TMultiF::TMultiF(EtatBanc& banc, Connexions& connexions, bool& modeContinu, cons
       e_(banc), cx_(connexions), modeContinu_(modeContinu), droits_(droits), services_(std::move(services)),
       fermee_(std::move(fermee)) {
     setWindowTitle(Titre);
-    setAttribute(Qt::WA_AlwaysShowToolTips);
+    PreparerFenetreBanc(*this);
     setFont(PolicePanneau(11));
     setFixedSize(121, 97);
     CreerComposants();

@@ -1,5 +1,6 @@
 #include "shell/aide/TAideF.h"
 
+#include "controls/FenetreBanc.h"
 #include "shell/aide/SujetsAide.h"
 
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@ TAideF::TAideF(QWidget* parent) : QWidget(parent, Qt::Window) {
     InitialiserRessourcesAide();
     setObjectName(QStringLiteral("AideF"));
     setWindowTitle(QStringLiteral("Aide d'Ulka"));
+    PreparerFenetreBanc(*this);
     resize(640, 560);
 
     precedentBout_ = new QPushButton(QStringLiteral("&Précédent"), this);

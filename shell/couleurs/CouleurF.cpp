@@ -2,6 +2,7 @@
 
 #include "PaletteCouleurs.h"
 
+#include "controls/FenetreBanc.h"
 #include "controls/Polices.h"
 #include "engine/Couleurs.h"
 
@@ -33,6 +34,7 @@ TCouleurF::TCouleurF(std::function<void(const QString&)> ouvrirAide, QWidget* pa
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ouvrirAide_(std::move(ouvrirAide)) {
     setWindowTitle(QStringLiteral(" Choix d'une couleur"));
+    PreparerFenetreBanc(*this);
     setFixedSize(234, 97);
     setFont(PolicePanneau(11));
     zAffiche = new Palette(this);

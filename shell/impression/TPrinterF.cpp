@@ -4,6 +4,7 @@
 #include "ImpressionFond.h"
 #include "ServiceImpression.h"
 
+#include "controls/FenetreBanc.h"
 #include "controls/Polices.h"
 #include "controls/SpinFleches.h"
 #include "shell/aide/ServiceAide.h"
@@ -36,6 +37,7 @@ TPrinterF::TPrinterF(Preferences& prefs, ServicesImpression services, QWidget* p
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       prefs_(prefs), services_(services) {
     setWindowTitle(Titre);
+    PreparerFenetreBanc(*this);
     setModal(true);
     setFont(PolicePanneau(11));
     setFixedSize(233, 100);

@@ -7,6 +7,7 @@
 #include "shell/sons/CatalogueSons.h"
 
 #include "controls/CouleursPanneau.h"
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
 
@@ -54,6 +55,7 @@ TOptionF::TOptionF(EtatBanc& banc, Preferences& prefs, ServicesOptions services,
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       e_(banc), p_(prefs), services_(std::move(services)) {
     setWindowTitle(QStringLiteral(" Options du logiciel"));
+    PreparerFenetreBanc(*this);
     setFixedSize(365, 252);
     setFont(PolicePanneau(11));
     // The password labels are greyed while unprotected: they must stay readable on the panel grey.

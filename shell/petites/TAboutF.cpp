@@ -4,6 +4,7 @@
 
 #include "shell/petites/LignesTexte.h"
 
+#include "controls/FenetreBanc.h"
 #include "engine/Couleurs.h"
 
 #include <QKeyEvent>
@@ -44,6 +45,7 @@ class BoiteImage : public QWidget {
 TAboutF::TAboutF(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral(" A propos d'Ulka"));
+    PreparerFenetreBanc(*this);
     setModal(true);
     setFixedSize(392, 258);
     Affiche = new BoiteImage(travail_, this);

@@ -2,6 +2,7 @@
 
 #include "shell/petites/Centrage.h"
 
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
 
@@ -33,6 +34,7 @@ class BoitePhoto : public QWidget {
 TFrimoF::TFrimoF(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral(" Remerciements"));
+    PreparerFenetreBanc(*this);
     setModal(true);
     setFixedSize(235, 111);
     Affiche = new BoitePhoto(image_, this);

@@ -2,6 +2,7 @@
 
 #include "shell/petites/Centrage.h"
 
+#include "controls/FenetreBanc.h"
 #include "controls/Polices.h"
 #include "shell/reglages/Preferences.h"
 
@@ -17,6 +18,7 @@ TPEAvertF::TPEAvertF(Preferences& prefs, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       prefs_(prefs) {
     setWindowTitle(QStringLiteral(" Basculement plein écran"));
+    PreparerFenetreBanc(*this);
     setModal(true);
     setFont(PolicePanneau(11));
     setFixedSize(322, 101);

@@ -2,6 +2,7 @@
 
 #include "shell/petites/Centrage.h"
 
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
 
@@ -15,6 +16,7 @@ TSplashF::TSplashF(QString titre, QWidget* parent)
       titre_(std::move(titre)) {
     setFixedSize(ZoneW + 2 * ZoneX, ZoneH + 2 * ZoneY);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    PreparerFenetreBanc(*this);
     StopTimer = new QTimer(this);
     StopTimer->setSingleShot(true);
     StopTimer->setInterval(Duree);

@@ -2,6 +2,7 @@
 
 #include "shell/petites/Centrage.h"
 
+#include "controls/FenetreBanc.h"
 #include "controls/Images.h"
 #include "controls/Polices.h"
 #include "shell/petites/LignesTexte.h"
@@ -54,6 +55,7 @@ TTipF::TTipF(Preferences& prefs, Couleur fondListe, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       prefs_(prefs) {
     setWindowTitle(QStringLiteral(" Astuce du jour"));
+    PreparerFenetreBanc(*this);
     setModal(true);
     setFont(PolicePanneau(11));
     setFixedSize(328, 173);

@@ -14,6 +14,7 @@
 
 #include "engine/Couleurs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -100,6 +101,8 @@ void TMainF::CreerOutils() {
         c->setToolTip(bulle);
         for (const char* item : items)
             c->addItem(QString::fromUtf8(item));
+        // The open list shows its items whole whatever the style; the closed one keeps its place.
+        c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 2 * c->view()->frameWidth());
         return c;
     };
     VoieALab = new QLabel(QStringLiteral("Voie A"), Outils);

@@ -3,7 +3,9 @@
 #include "controls/BarF.h"
 #include "controls/CiblesReglage.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -46,6 +48,11 @@ class TestBarF : public QObject {
         QCOMPARE(bar.Bar()->pageStep(), 5);
         QCOMPARE(bar.windowTitle(), QStringLiteral(" Niveau de déclenchement"));
         QCOMPARE(bar.pos(), QPoint(120, 80));
+        // Opened from a knob near the screen's bottom right corner, the bar stays wholly on the screen.
+        const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+        bar.Preparer(&niveau, zone.right() - 40, zone.bottom() - 10);
+        QCOMPARE(bar.geometry().bottomRight(), zone.bottomRight());
+        bar.Preparer(&niveau, 120, 80);
         QCOMPARE(b.niveau, -40);
         QCOMPARE(b.appliques, 0);
         QVERIFY(bar.BarActif());

@@ -114,10 +114,10 @@ TEST(PositionsFenetres, KeysReachTheirFieldsWithTheStoreDefaults) {
     PositionsFenetres p;
     EXPECT_EQ(p.ScopeX, 2);
     EXPECT_EQ(p.ScopeY, 78);
-    EXPECT_EQ(p.DynamoX, 150);
-    EXPECT_EQ(p.ExoW, 220);
+    EXPECT_EQ(p.DynamoX, 408);
+    EXPECT_EQ(p.ExoW, 208);
     EXPECT_EQ(p.ExoH, 350);
-    EXPECT_EQ(p.ChronoY, 273);
+    EXPECT_EQ(p.ChronoY, 240);
 
     // Each key reaches its own field.
     for (std::size_t i = 0; i < ClesPositions.size(); ++i) {

@@ -10,10 +10,13 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace ulka;
 using ulka::test::Bas;
@@ -182,7 +185,11 @@ class TestGBF : public QObject {
         });
         QTest::mouseClick(b.b->SynchroBout, Qt::LeftButton);
         QVERIFY(ouvert);
-        QVERIFY(qAbs(phase.y() - (QCursor::pos().y() - 110)) <= 1);
+        // Above the cursor, as far as the screen allows.
+        const QRect zone = phase.screen()->availableGeometry();
+        const int attendu =
+            std::clamp(QCursor::pos().y() - 110, zone.top(), zone.bottom() + 1 - phase.height());
+        QVERIFY(qAbs(phase.y() - attendu) <= 1);
     }
 
     void CloseIsRefusedUnlessTheMainWindowCloses() {

@@ -7,10 +7,12 @@
 #include "controls/BarF.h"
 #include "controls/SpinFleches.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -54,6 +56,22 @@ class TestPhaseF : public QObject {
         QCOMPARE(b.phase->PhaseEd->text(), QStringLiteral(" -10 °"));
         QCOMPARE(b.e.DephaseB, -0.2);
         QCOMPARE(b.phase->pos(), QPoint(10, 20));
+    }
+
+    // The panel opens at the cursor but wholly on the screen: from generator B at the bottom right of
+    // the desktop it is pulled left and up; from a point off the screen it comes to its corner.
+    void OpensWhollyOnTheScreen() {
+        Banc b;
+        const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize taille = b.phase->size();
+        b.phase->Preparer(zone.right() - 50, zone.bottom() - 20);
+        QCOMPARE(b.phase->geometry(),
+                 QRect(zone.right() + 1 - taille.width(), zone.bottom() + 1 - taille.height(), taille.width(),
+                       taille.height()));
+        b.phase->Preparer(zone.left() - 30, zone.top() - 70);
+        QCOMPARE(b.phase->pos(), zone.topLeft());
+        b.phase->Preparer(zone.left() + 13, zone.bottom() - 20);
+        QCOMPARE(b.phase->pos(), QPoint(zone.left() + 13, zone.bottom() + 1 - taille.height()));
     }
 
     void SpinStopsAtPlusAndMinus360AndRedraws() {

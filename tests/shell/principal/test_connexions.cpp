@@ -3,11 +3,18 @@
 
 #include "BancShell.h"
 
+#include "course/editeur/TBuildF.h"
+#include "course/pilote/TExoF.h"
+#include "course/seances/SeanceF.h"
 #include "instruments/alim/AlimF.h"
+#include "instruments/chrono/ChronoF.h"
 #include "instruments/dynamo/DynamoF.h"
 #include "instruments/gbf/GBF.h"
 #include "instruments/piles/PileF.h"
 #include "instruments/plaquette/PlaqueF.h"
+#include "instruments/voltmetre/MultiF.h"
+#include "scope/EcranScope.h"
+#include "scope/ScopeF.h"
 #include "shell/principal/MainF.h"
 
 #include <QAction>
@@ -15,6 +22,7 @@
 #include <QComboBox>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QToolButton>
 
 using namespace ulka;
 using namespace ulka::test;
@@ -189,6 +197,101 @@ class TestConnexions : public QObject {
         b.Choisir(b.m().PlaqueCombo, MontageAucun);
         QVERIFY(!plaque.isVisible());
         QCOMPARE(b.Incoherence(), QString());
+    }
+
+    // Default places on an 800 x 600 desktop, with no window manager frames and with a caption of 24 and
+    // borders of 1 pixel. Every group of windows that can be shown together is opened through the lists
+    // (a source on each channel, or the board alone; the voltmeter and stopwatch with each): every window
+    // stands on the desktop at its place, apart from the others of its group, and clear of the
+    // oscilloscope's screen up to the size noted for it.
+    void DefaultPlacesKeepTheScreenAndEachOtherClear() {
+        BancConnexions b;
+        Application& a = b.app();
+        const PositionsFenetres p;
+        QCOMPARE(b.banc().Positions, p);
+        const QRect bureau(0, 0, 800, 600);
+        struct Place {
+            QWidget* fenetre;
+            QPoint coin;
+            int clairJusqua; // the largest screen size it keeps clear of
+        };
+        const QList<Place> places{
+            {a.GbfA(), {p.GbfAX, p.GbfAY}, 2},        {a.GbfB(), {p.GbfBX, p.GbfBY}, 2},
+            {a.AlimA(), {p.AlimAX, p.AlimAY}, 2},     {a.AlimB(), {p.AlimBX, p.AlimBY}, 2},
+            {a.PileF(), {p.PilesX, p.PilesY}, 1},     {a.DynamoF(), {p.DynamoX, p.DynamoY}, 2},
+            {a.PlaqueF(), {p.PlaqueX, p.PlaqueY}, 1}, {a.MultiF(), {p.MultiX, p.MultiY}, 3},
+            {a.ChronoF(), {p.ChronoX, p.ChronoY}, 3},
+        };
+        const auto cadre = [](const QWidget* w, QSize c) {
+            return QRect(w->pos(), w->size() + QSize(2 * c.width(), c.height() + c.width()));
+        };
+        const auto ecran = [&a](int taille, QSize c) {
+            a.Ctx().banc.Etat.DimensionIndex = taille;
+            a.ScopeF()->AppliquerDimension();
+            return QRect(a.ScopeF()->Ecran->mapTo(a.ScopeF(), QPoint(0, 0)) + a.ScopeF()->pos() +
+                             QPoint(c.width(), c.height()),
+                         a.ScopeF()->Ecran->size());
+        };
+        QTest::mouseClick(b.m().MultiBout, Qt::LeftButton);
+        QTest::mouseClick(b.m().ChronoBout, Qt::LeftButton);
+        QList<QPoint> groupes; // source on A, source on B; (0, 0) for the board
+        for (int sa = SourceGBF; sa <= SourceDynamo; ++sa)
+            for (int sb = SourceGBF; sb <= SourceDynamo; ++sb)
+                if (sa != sb || sa < SourcePiles) groupes << QPoint(sa, sb);
+        groupes << QPoint(0, 0);
+        for (const QPoint g : groupes) {
+            if (g.isNull()) {
+                b.Choisir(b.m().PlaqueCombo, MontageDouble);
+            } else {
+                b.Choisir(b.m().VoieBCombo, SourceRien); // the single devices leave channel B first
+                b.Choisir(b.m().VoieACombo, g.x());
+                b.Choisir(b.m().VoieBCombo, g.y());
+            }
+            QList<Place> montrees;
+            for (const Place& pl : places)
+                if (pl.fenetre->isVisible()) montrees << pl;
+            QCOMPARE(montrees.size(), g.isNull() ? 3 : 4);
+            for (const QSize c : {QSize(0, 0), QSize(1, 24)})
+                for (int taille = 0; taille < 4; ++taille) {
+                    const QRect e = ecran(taille, c);
+                    for (const Place& pl : montrees) {
+                        const QRect r = cadre(pl.fenetre, c);
+                        const QString quoi =
+                            QStringLiteral("%1 (voies %2/%3), taille %4, cadre %5/%6")
+                                .arg(QString::fromLatin1(pl.fenetre->metaObject()->className()))
+                                .arg(g.x())
+                                .arg(g.y())
+                                .arg(taille)
+                                .arg(c.width())
+                                .arg(c.height());
+                        QVERIFY2(pl.fenetre->pos() == pl.coin, qPrintable(quoi));
+                        QVERIFY2(bureau.contains(r), qPrintable(quoi));
+                        if (taille <= pl.clairJusqua)
+                            QVERIFY2(!r.intersects(e), qPrintable(quoi));
+                        else if (pl.clairJusqua == 2 && pl.coin.y() == p.GbfAY)
+                            // The generators and supplies: at the largest size their captions alone
+                            // cover the screen's last rows.
+                            QVERIFY2(r.intersected(e).height() <= c.height(), qPrintable(quoi));
+                        for (const Place& autre : montrees)
+                            QVERIFY2(autre.fenetre == pl.fenetre || !r.intersects(cadre(autre.fenetre, c)),
+                                     qPrintable(quoi));
+                    }
+                }
+        }
+        // The statement window is given its inside; it and the editors stand on the desktop, the
+        // statement window clear of the screen at every size.
+        const QRect enonce = a.ExoF()->geometry();
+        QCOMPARE(enonce, QRect(p.ExoX, p.ExoY, p.ExoW, p.ExoH));
+        QCOMPARE(a.BuildF()->pos(), QPoint(p.BuildX, p.BuildY));
+        QCOMPARE(a.SeanceF()->pos(), QPoint(p.SeanceX, p.SeanceY));
+        for (const QSize c : {QSize(0, 0), QSize(1, 24)}) {
+            const QRect r = enonce.adjusted(-c.width(), -c.height(), c.width(), c.width());
+            QVERIFY(bureau.contains(r));
+            for (int taille = 0; taille < 4; ++taille)
+                QVERIFY(!r.intersects(ecran(taille, c)));
+            QVERIFY(bureau.contains(cadre(a.BuildF(), c)));
+            QVERIFY(bureau.contains(cadre(a.SeanceF(), c)));
+        }
     }
 
     void AccessoryWindowsRefuseTheirCloseBox() {

@@ -7,16 +7,22 @@
 #include "instruments/phase/PhaseF.h"
 #include "scope/EcranScope.h"
 #include "scope/ScopeF.h"
+#include "shell/aide/TAideF.h"
 #include "shell/principal/MainF.h"
 #include "shell/utilitaires/Constantes.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 
@@ -265,50 +271,56 @@ class TestMainF : public QObject {
         intact();
     }
 
-    // Hints show over every bench window, whichever is active.
-    void EveryBenchWindowShowsHintsWhenInactive() {
-        BancPrincipal b;
-        Application& a = *b.p.app;
-        const QList<QWidget*> fenetres{a.MainF(), a.ScopeF(), a.GbfA(), a.GbfB(), a.PhaseF(), a.BarF()};
-        for (QWidget* f : fenetres)
-            QVERIFY2(f->testAttribute(Qt::WA_AlwaysShowToolTips), f->metaObject()->className());
-    }
-
-    // With no window manager frames the windows stand exactly where they are moved; a window manager
-    // adds a caption and borders, taken here as 24 and 1 pixels.
-    void DefaultPlacesKeepTheGeneratorsOffTheScreen() {
-        BancPrincipal b;
-        Application& a = *b.p.app;
-        b.Choisir(b.m().VoieACombo, SourceGBF);
-        b.Choisir(b.m().VoieBCombo, SourceGBF);
-        QCOMPARE(a.GbfA()->pos(), QPoint(a.Ctx().banc.Positions.GbfAX, a.Ctx().banc.Positions.GbfAY));
-        const QRect bureau(0, 0, 800, 600);
-        for (const QSize cadre : {QSize(0, 0), QSize(1, 24)}) {
-            const int bord = cadre.width(), titre = cadre.height();
-            for (int taille = 0; taille < 4; ++taille) {
-                a.Ctx().banc.Etat.DimensionIndex = taille;
-                a.ScopeF()->AppliquerDimension();
-                const QRect ecran(a.ScopeF()->Ecran->mapTo(a.ScopeF(), QPoint(0, 0)) + a.ScopeF()->pos() +
-                                      QPoint(bord, titre),
-                                  a.ScopeF()->Ecran->size());
-                for (const TGBF* g : {a.GbfA(), a.GbfB()}) {
-                    const QRect fenetre(g->pos(), g->size() + QSize(2 * bord, titre + bord));
-                    const QString quoi = QStringLiteral("taille %1, cadre %2/%3, GBF %4")
-                                             .arg(taille)
-                                             .arg(bord)
-                                             .arg(titre)
-                                             .arg(g->VoieA() ? 'A' : 'B');
-                    QVERIFY2(bureau.contains(fenetre), qPrintable(quoi));
-                    if (taille < 3 || titre == 0) {
-                        QVERIFY2(!fenetre.intersects(ecran), qPrintable(quoi));
-                    } else {
-                        // The largest screen leaves no room for a generator on 800 x 600: only the
-                        // generators' captions cover its last rows.
-                        QVERIFY2(fenetre.intersected(ecran).height() <= titre, qPrintable(quoi));
-                    }
-                }
+    // The drop-down lists show their items whole (the text margins included) in a style that opens
+    // them at the closed list's width as in one that widens them, while the closed lists keep their
+    // width on the tool bar.
+    void DropDownListsShowTheirItemsWhole() {
+        const QString ancien = QApplication::style()->name();
+        for (const char* style : {"Windows", "Fusion"}) {
+            QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(style)));
+            BancPrincipal b;
+            for (QComboBox* liste : {b.m().VoieACombo, b.m().VoieBCombo, b.m().PlaqueCombo}) {
+                const int fermee = liste->width();
+                int texte = 0;
+                for (int i = 0; i < liste->count(); ++i)
+                    texte =
+                        std::max(texte, liste->view()->fontMetrics().horizontalAdvance(liste->itemText(i)));
+                const int marges = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+                liste->showPopup();
+                QVERIFY(liste->view()->isVisible());
+                const QString quoi = QStringLiteral("%1, %2 : %3 pour %4")
+                                         .arg(QLatin1String(style))
+                                         .arg(liste->itemText(liste->count() - 1))
+                                         .arg(liste->view()->viewport()->width())
+                                         .arg(texte + marges);
+                QVERIFY2(liste->view()->window()->width() >= texte, qPrintable(quoi));
+                QVERIFY2(liste->view()->viewport()->width() >= texte + marges, qPrintable(quoi));
+                liste->hidePopup();
+                QCOMPARE(liste->width(), fermee);
             }
         }
+        QApplication::setStyle(QStyleFactory::create(ancien));
+    }
+
+    // Hints show over every window of the program, whichever is active: each window the start-up
+    // created is found among the top-level windows, and the help window too.
+    void EveryWindowShowsHintsWhenInactive() {
+        BancPrincipal b;
+        QSet<QString> attendues;
+        for (const QString& nom : b.p.app->OrdreCreation())
+            attendues << nom.section(QLatin1Char(' '), 0, 0);
+        QVERIFY(attendues.size() >= 24);
+        QSet<QString> vues;
+        for (const QWidget* f : QApplication::topLevelWidgets()) {
+            const QString nom =
+                QString::fromLatin1(f->metaObject()->className()).remove(QStringLiteral("ulka::"));
+            if (!attendues.contains(nom)) continue;
+            vues << nom;
+            QVERIFY2(f->testAttribute(Qt::WA_AlwaysShowToolTips), qPrintable(nom));
+        }
+        QCOMPARE(vues, attendues);
+        const TAideF aide;
+        QVERIFY(aide.testAttribute(Qt::WA_AlwaysShowToolTips));
     }
 
     // The help pages say what the program does: switched off, the scope keeps only its graticule; the
