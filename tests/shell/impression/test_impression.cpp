@@ -75,8 +75,8 @@ QSizeF TaillePage(const QByteArray& pdf) {
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }
 
-// The spec'd conversion, written out for the test's own expectations: millimetres on the sheet to device
-// pixels for a printable area of 287 x 200 mm (5 mm offsets) at 600 x 300 dpi.
+// The sheet-to-device conversion, written out again for the test's own expectations: millimetres on the sheet
+// to device pixels for a printable area of 287 x 200 mm (5 mm offsets) at 600 x 300 dpi.
 QPoint Px(int xMM, int yMM) {
     return {static_cast<int>((xMM - 5) * 600LL * 1000 / 25400),
             static_cast<int>((yMM - 5) * 300LL * 1000 / 25400)};
